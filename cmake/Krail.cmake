@@ -1,0 +1,104 @@
+# Libraries follow the direction of the calls:
+#   platform <- engine <- media <- game (world, player, bosses, frontend) <- app <- krailoskir
+find_package(SDL REQUIRED)
+find_package(SDL_mixer REQUIRED)
+set(OpenGL_GL_PREFERENCE LEGACY)
+find_package(OpenGL REQUIRED)
+find_package(Freetype REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(VORBIS REQUIRED IMPORTED_TARGET vorbisfile vorbisenc vorbis ogg)
+find_package(GTest REQUIRED)
+find_program(XVFB_RUN xvfb-run)
+
+set(KRAIL_RUN_DIR ${CMAKE_BINARY_DIR}/run)
+file(MAKE_DIRECTORY ${KRAIL_RUN_DIR}/data/bin)
+
+# A library from the sources of some folders; an empty one becomes an interface library.
+function(krail_library name)
+  cmake_parse_arguments(K "" "" "FOLDERS;ONLY;EXCLUDE;DEPS" ${ARGN})
+  set(srcs)
+  foreach(folder ${K_FOLDERS})
+    file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND srcs ${found})
+  endforeach()
+  foreach(pattern ${K_ONLY})
+    list(FILTER srcs INCLUDE REGEX "${pattern}")
+  endforeach()
+  foreach(pattern ${K_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "${pattern}")
+  endforeach()
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
+    target_link_libraries(${name} PUBLIC ${K_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR} ${SDL_INCLUDE_DIR} ${SDL_MIXER_INCLUDE_DIRS})
+    target_link_libraries(${name} INTERFACE ${K_DEPS})
+  endif()
+endfunction()
+
+krail_library(platform FOLDERS platform
+  DEPS ${SDL_LIBRARY} ${SDL_MIXER_LIBRARIES} OpenGL::GL OpenGL::GLU)
+krail_library(engine FOLDERS engine EXCLUDE "/Application[^/]*\\.cpp$" "/main\\.cpp$" DEPS platform)
+krail_library(media FOLDERS media DEPS engine PkgConfig::VORBIS)
+krail_library(game FOLDERS world player bosses frontend DEPS media)
+krail_library(app FOLDERS engine ONLY "/Application[^/]*\\.cpp$" DEPS game)
+
+add_executable(krailoskir ${CMAKE_SOURCE_DIR}/engine/main.cpp)
+target_link_libraries(krailoskir PRIVATE app)
+set_target_properties(krailoskir PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KRAIL_RUN_DIR})
+
+# The content set, when its generator exists.
+if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+endif()
+if(EXISTS ${CMAKE_SOURCE_DIR}/manual/technical.html)
+  configure_file(${CMAKE_SOURCE_DIR}/manual/technical.html ${KRAIL_RUN_DIR}/manual/technical.html COPYONLY)
+endif()
+
+# Tests: one binary a folder of tests/, discovered into CTest.
+enable_testing()
+include(GoogleTest)
+file(GLOB KRAIL_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+if(KRAIL_SUPPORT_SOURCES)
+  add_library(test_support STATIC ${KRAIL_SUPPORT_SOURCES})
+  target_link_libraries(test_support PUBLIC app GTest::gtest)
+else()
+  add_library(test_support INTERFACE)
+  target_link_libraries(test_support INTERFACE app GTest::gtest)
+endif()
+target_include_directories(test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests)
+
+function(krail_tests folder)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${folder}_tests ${srcs})
+  target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main)
+  # Tests run in the run folder so they see data/krail.dat like the game does.
+  gtest_discover_tests(${folder}_tests WORKING_DIRECTORY ${KRAIL_RUN_DIR}
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2" DISCOVERY_TIMEOUT 60)
+endfunction()
+foreach(folder platform engine media world player bosses frontend app content)
+  krail_tests(${folder})
+endforeach()
+
+# End-to-end: the real program in its own Xvfb, one at a time (focus follows the pointer).
+file(GLOB KRAIL_E2E CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)
+foreach(script ${KRAIL_E2E})
+  get_filename_component(tname ${script} NAME_WE)
+  add_test(NAME e2e.${tname}
+    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp" bash ${script} $<TARGET_FILE:krailoskir> ${KRAIL_RUN_DIR})
+  set_tests_properties(e2e.${tname} PROPERTIES RUN_SERIAL TRUE LABELS e2e TIMEOUT 300
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+endforeach()
+
+# Benchmarks: one program a file.
+file(GLOB KRAIL_BENCH CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*.cpp)
+foreach(src ${KRAIL_BENCH})
+  get_filename_component(bname ${src} NAME_WE)
+  add_executable(bench_${bname} ${src})
+  target_link_libraries(bench_${bname} PRIVATE app)
+endforeach()

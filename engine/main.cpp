@@ -1,0 +1,2 @@
+// Program entry. Replaced by the application shell.
+int main() { return 0; }
