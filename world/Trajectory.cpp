@@ -34,9 +34,9 @@ Trajectory* Trajectory::read(const std::string& name, const uint8_t* data, size_
     for (int32_t k = 0; k < n; ++k) {
         trajectory->controlPoints.push_back(origin + readVector(r));
         Matrix3 frame;
-        frame.col[0] = readVector(r);
-        frame.col[1] = readVector(r);
-        frame.col[2] = readVector(r);
+        frame.col0 = readVector(r);
+        frame.col1 = readVector(r);
+        frame.col2 = readVector(r);
         trajectory->keyFrames.push_back(frame);
     }
     return trajectory;

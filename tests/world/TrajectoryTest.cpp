@@ -70,8 +70,8 @@ TEST(Trajectory, ReadsPointsRelativeToOriginAndFactorAsWholeNumber)
     EXPECT_FLOAT_EQ(t->controlPoints[1].x, 6.0f);
     EXPECT_FLOAT_EQ(t->controlPoints[1].y, 1.0f);
     EXPECT_FLOAT_EQ(t->controlPoints[1].z, 3.5f);
-    EXPECT_FLOAT_EQ(t->keyFrames[1].col[0].z, 1.0f);
-    EXPECT_FLOAT_EQ(t->keyFrames[1].col[2].x, -1.0f);
+    EXPECT_FLOAT_EQ(t->keyFrames[1].col0.z, 1.0f);
+    EXPECT_FLOAT_EQ(t->keyFrames[1].col2.x, -1.0f);
 }
 
 TEST(Trajectory, RejectsFilesWithoutAUsablePath)
@@ -116,12 +116,12 @@ TEST(Trajectory, SampleMapsPathTimeOntoPointsAndFrames)
     Matrix3 rotation;
     t->sample(position, rotation, 100.0f, 200.0f); // s = 5
     EXPECT_NEAR(position.x, 56.0f, 1e-4f);
-    EXPECT_NEAR(rotation.col[0].y, 1.0f, 1e-5f);
-    EXPECT_NEAR(rotation.col[1].x, -1.0f, 1e-5f);
+    EXPECT_NEAR(rotation.col0.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(rotation.col1.x, -1.0f, 1e-5f);
 
     t->sample(position, rotation, 0.0f, 200.0f);
     EXPECT_NEAR(position.x, 6.0f, 1e-4f);
-    EXPECT_NEAR(rotation.col[0].x, 1.0f, 1e-5f);
+    EXPECT_NEAR(rotation.col0.x, 1.0f, 1e-5f);
 }
 
 TEST(Trajectory, EndOfPathStaysInsideThePoints)
@@ -137,7 +137,7 @@ TEST(Trajectory, EndOfPathStaysInsideThePoints)
     // Past the end (t = duration) still reads only the last points and frames.
     t->sample(position, rotation, 40.0f, 40.0f);
     EXPECT_NEAR(position.x, 25.0f, 1e-4f);
-    EXPECT_NEAR(rotation.col[2].z, 1.0f, 1e-5f);
+    EXPECT_NEAR(rotation.col2.z, 1.0f, 1e-5f);
 }
 
 } // namespace
