@@ -71,7 +71,7 @@ void Image::swapRedBlue() {
 
 void Image::dropAlpha() {
     const uint32_t count = byteSize / 4;
-    unsigned char* out = new unsigned char[count * 3 ? count * 3 : 1];
+    unsigned char* out = new unsigned char[count > 0 ? count * 3 : 1];
     for (uint32_t i = 0; i < count; ++i) std::memcpy(out + i * 3, pixels + i * 4, 3);
     delete[] pixels;
     pixels = out;
@@ -80,7 +80,7 @@ void Image::dropAlpha() {
 
 void Image::addAlpha() {
     const uint32_t count = byteSize / 3;
-    unsigned char* out = new unsigned char[count * 4 ? count * 4 : 1];
+    unsigned char* out = new unsigned char[count > 0 ? count * 4 : 1];
     for (uint32_t i = 0; i < count; ++i) {
         const unsigned char* in = pixels + i * 3;
         unsigned char brightest = in[0];

@@ -21,16 +21,16 @@ const char* const multitextureNames[kMultitextureSlots] = {
     "glMultiTexCoord4d",   "glMultiTexCoord4dv", "glMultiTexCoord4f", "glMultiTexCoord4fv",
     "glMultiTexCoord4i",   "glMultiTexCoord4iv", "glMultiTexCoord4s", "glMultiTexCoord4sv",
 };
-PFNGLACTIVETEXTUREPROC ActiveTexture = nullptr;
-PFNGLCLIENTACTIVETEXTUREPROC ClientActiveTexture = nullptr;
-PFNGLMULTITEXCOORD2FPROC MultiTexCoord2f = nullptr;
+ActiveTextureProc ActiveTexture = nullptr;
+ActiveTextureProc ClientActiveTexture = nullptr;
+MultiTexCoord2fProc MultiTexCoord2f = nullptr;
 int (*SwapIntervalEXT)(int) = nullptr;
 int (*GetSwapIntervalEXT)() = nullptr;
 
 void refreshMultitextureViews() {
-    ActiveTexture = reinterpret_cast<PFNGLACTIVETEXTUREPROC>(multitextureCore[0]);
-    ClientActiveTexture = reinterpret_cast<PFNGLCLIENTACTIVETEXTUREPROC>(multitextureCore[1]);
-    MultiTexCoord2f = reinterpret_cast<PFNGLMULTITEXCOORD2FPROC>(multitextureCore[12]);
+    ActiveTexture = reinterpret_cast<ActiveTextureProc>(multitextureCore[0]);
+    ClientActiveTexture = reinterpret_cast<ActiveTextureProc>(multitextureCore[1]);
+    MultiTexCoord2f = reinterpret_cast<MultiTexCoord2fProc>(multitextureCore[12]);
 }
 
 void useArbMultitexture() {

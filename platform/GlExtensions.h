@@ -27,9 +27,11 @@ extern void* multitextureCore[kMultitextureSlots];
 extern void* multitextureArb[kMultitextureSlots];
 extern const char* const multitextureNames[kMultitextureSlots];
 // Typed views of the core slots; every multitexture call of the game goes through these.
-extern PFNGLACTIVETEXTUREPROC ActiveTexture;
-extern PFNGLCLIENTACTIVETEXTUREPROC ClientActiveTexture;
-extern PFNGLMULTITEXCOORD2FPROC MultiTexCoord2f;
+using ActiveTextureProc = void (*)(GLenum unit);
+using MultiTexCoord2fProc = void (*)(GLenum unit, GLfloat s, GLfloat t);
+extern ActiveTextureProc ActiveTexture;
+extern ActiveTextureProc ClientActiveTexture;
+extern MultiTexCoord2fProc MultiTexCoord2f;
 // Copies the ARB pointers into the core slots (drivers without native multitexturing).
 void useArbMultitexture();
 // Refreshes the typed views from the core slots.
