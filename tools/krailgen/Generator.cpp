@@ -40,7 +40,7 @@ std::vector<Bytes> runJobs(const std::vector<Job>& jobs, unsigned threads) {
         auto t0 = std::chrono::steady_clock::now();
         results[i] = jobs[i].run();
         double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (secs > 0.4) std::fprintf(stderr, "krailgen: %s took %.1f s\n", jobs[i].name.c_str(), secs);
+        if (secs > 3.0) std::fprintf(stderr, "krailgen: %s took %.1f s\n", jobs[i].name.c_str(), secs);
       } catch (const std::exception& e) {
         errors[i] = e.what();
       }
