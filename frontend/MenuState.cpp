@@ -53,7 +53,7 @@ void setCaption(Button& button, const std::string& caption)
 {
     button.label.text = caption;
     button.label.centred = 1;
-    button.label.font = gFont;
+    button.label.setFont(gFont);
 }
 
 }  // namespace
@@ -135,13 +135,13 @@ void MenuState::enter()
     showMainPage();
 
     for (LoadSlotButton& b : loadDialog.slotButtons) {
-        b.label.font = gFont;
+        b.label.setFont(gFont);
         b.finished = &finished;
     }
-    loadDialog.promptLabel.font = gFont;
-    loadDialog.cancelButton.label.font = gFont;
-    versionLabel.font = gFont;
-    messageLabel.font = gFont;
+    loadDialog.promptLabel.setFont(gFont);
+    loadDialog.cancelButton.label.setFont(gFont);
+    versionLabel.setFont(gFont);
+    messageLabel.setFont(gFont);
 
     if (gTextureManager)
         tunnel.texture0 = gTextureManager->getTexture("tunnel.tga");
@@ -431,10 +431,10 @@ void MenuState::showNameEntryPage()
 
     namePromptLabel.text = "YOU'VE GOT A HIGH SCORE! PLEASE ENTER YOUR NAME:";
     namePromptLabel.centred = 1;
-    namePromptLabel.font = gFont;
+    namePromptLabel.setFont(gFont);
     modeLabel.text = swarmMessage ? "SWARM MODE ENABLED" : turboMessage ? "TURBO MODE ENABLED" : "";
     modeLabel.centred = 1;
-    modeLabel.font = gFont;
+    modeLabel.setFont(gFont);
     if (!modeLabel.text.empty()) {
         namePromptLabel.position.set(15.0f, 4.5f, 0.0f);
         modeLabel.position.set(15.0f, 6.0f, 0.0f);
@@ -443,7 +443,7 @@ void MenuState::showNameEntryPage()
         namePromptLabel.position.set(15.0f, 6.0f, 0.0f);
     }
     nameField.position.set(10.0f, 2.0f, 0.0f);
-    nameField.label.font = gFont;
+    nameField.label.setFont(gFont);
     nameField.label.centred = 1;
     nameField.owner = this;
     attach(menuPanel, namePromptLabel);
@@ -493,8 +493,8 @@ void MenuState::showHighScoresPage()
         if (score.size() < 10)
             score.insert(0, 10 - score.size(), ' ');
         value.text = score;
-        name.font = gFont;
-        value.font = gFont;
+        name.setFont(gFont);
+        value.setFont(gFont);
         attach(menuPanel, name);
         attach(menuPanel, value);
     }
@@ -547,7 +547,7 @@ void MenuState::showLoadPage()
     focusManager.focus = &cancel;
     focusManager.escape = &cancel;
     loadDialog.promptLabel.text = "CHOOSE A SAVE SLOT OR HIT CANCEL";
-    loadDialog.promptLabel.font = gFont;
+    loadDialog.promptLabel.setFont(gFont);
     settleRoots();
 }
 

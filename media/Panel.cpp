@@ -33,7 +33,7 @@ void Panel::layout()
 
 void Panel::update()
 {
-    if (texture0)
+    if (texture0 || !gTextureManager)
         return;
     texture0 = gTextureManager->getTexture("black.tga");
     Texture* edgeH = gTextureManager->getTexture("panel_down.tex");
