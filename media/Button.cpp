@@ -16,7 +16,7 @@ Button::Button()
 
 void Button::update()
 {
-    // Logic tests run without a texture manager.
+    // Menu logic tests run without a texture manager.
     if (gTextureManager)
         texture0 = gTextureManager->getTexture("button.tga");
     uint8_t shade;
