@@ -203,7 +203,7 @@ void MenuState::step()
 
     keyPressedLastStep = newKey ? 1 : 0;
     if (panelShift) {
-        movePanel(menuPanel, -30.0f, 0.0f);
+        menuPanel.moveBy(-30.0f, 0.0f);
         panelShift = 0;
     }
 }
@@ -280,13 +280,6 @@ void MenuState::settleNodes(const std::list<Node*>& nodes)
         n->storePrevious();
     for (Node* n : nodes)
         n->updateWorld();
-}
-
-void MenuState::movePanel(Panel& panel, float dx, float dy)
-{
-    panel.position.x += dx;
-    panel.position.y += dy;
-    panel.previousPosition = panel.position;
 }
 
 void MenuState::settleRoots()

@@ -60,8 +60,6 @@ public:
     static void settleNodes(const std::list<Node*>& nodes);
     // The same XOR routine scrambles and unscrambles; no byte becomes zero.
     static std::string scrambleString(const std::string& text);
-    // Moves a window without interpolating the move.
-    static void movePanel(Panel& panel, float dx, float dy);
 
     PlayerShip* ship = nullptr;
     Profile* profile = nullptr;

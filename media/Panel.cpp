@@ -33,7 +33,7 @@ void Panel::layout()
 
 void Panel::update()
 {
-    if (texture0 || !gTextureManager)
+    if (texture0)
         return;
     for (PanelPiece& piece : pieces)
         piece.bucket = RenderBucket::HudBlend;
