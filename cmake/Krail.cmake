@@ -64,11 +64,12 @@ file(GLOB KRAIL_SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/supp
 if(KRAIL_SUPPORT_SOURCES)
   add_library(test_support STATIC ${KRAIL_SUPPORT_SOURCES})
   target_link_libraries(test_support PUBLIC app GTest::gtest)
+  target_include_directories(test_support PUBLIC ${CMAKE_SOURCE_DIR}/tests)
 else()
   add_library(test_support INTERFACE)
   target_link_libraries(test_support INTERFACE app GTest::gtest)
+  target_include_directories(test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests)
 endif()
-target_include_directories(test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests)
 
 function(krail_tests folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)

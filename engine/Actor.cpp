@@ -1,0 +1,3 @@
+#include "engine/Actor.h"
+
+Actor::~Actor() = default;

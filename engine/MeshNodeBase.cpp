@@ -1,0 +1,3 @@
+#include "engine/MeshNodeBase.h"
+
+MeshNodeBase::MeshNodeBase() = default;

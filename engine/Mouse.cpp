@@ -1,0 +1,20 @@
+#include "engine/Mouse.h"
+
+#include "platform/InputSdl.h"
+
+Mouse* gMouse = nullptr;
+
+Mouse::Mouse(InputSource* source)
+    : source_(source ? source : &InputSdl::instance())
+{
+}
+
+void Mouse::update()
+{
+    const unsigned buttons = source_->mouseState(rawX, rawY);
+    if (width > 0.0f && height > 0.0f) {
+        x = rawX * 40.0f / width;
+        y = (height - rawY) * 30.0f / height;
+    }
+    leftButton = (buttons & 1u) != 0;
+}
