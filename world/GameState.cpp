@@ -6,12 +6,17 @@
 #include "engine/Actor.h"
 #include "engine/Enemy.h"
 #include "engine/Keyboard.h"
+#include "engine/ConfigFile.h"
 #include "engine/Log.h"
+#include "engine/VfsFile.h"
+#include "engine/VirtualFileSystem.h"
 #include "engine/Profile.h"
 #include "engine/Random.h"
 #include "engine/Shot.h"
 #include "media/AnimatedLight.h"
 #include "media/Camera.h"
+#include "media/Explosion.h"
+#include "media/GunBoom.h"
 #include "media/ColorQuad.h"
 #include "media/FogNode.h"
 #include "media/Panel.h"
@@ -19,11 +24,12 @@
 #include "media/ScrollingBackdrop.h"
 #include "media/SoundManager.h"
 #include "media/TextLabel.h"
+#include "media/TextureManager.h"
 #include "platform/DisplaySettings.h"
 #include "player/Bonus.h"
 #include "player/PlayerShip.h"
 #include "player/Projectile.h"
-#include "world/GroundBase.h"
+#include "world/Ground.h"
 #include "world/Hud.h"
 #include "world/LevelCommand.h"
 #include "world/LevelScript.h"
@@ -766,4 +772,121 @@ void GameState::purgeDead() {
     purge(bonuses, true);
     purgeNodes(explosionNodes);
     purgeNodes(gunBoomNodes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Level loading
+
+void GameState::loadLevel(const std::string& name) {
+    gLog << "Loading Level " << name << "...\n";
+    ConfigFile level;
+    {
+        VfsFile file = gFileSystem->getFile(name);
+        std::istringstream text = file.textStream();
+        level.parse(text);
+    }
+    if (level.has("sequence")) {
+        script = new LevelScript();
+        VfsFile file = gFileSystem->getFile(level.get("sequence"));
+        std::istringstream text = file.textStream();
+        script->load(text);
+        script->preload();
+    }
+    if (level.has("ground")) {
+        ground = new Ground(level.get("ground"));
+        ground->scroll(200.0f);
+    } else {
+        ground = &nullGround;
+    }
+    hasBackTexture = level.has("back");
+    backQuad->texture0 = nullptr;
+    if (hasBackTexture && gTextureManager) {
+        TextureParams params = gTextureManager->defaults;
+        params.wrapS = 0;
+        params.wrapT = 0;
+        backQuad->texture0 = gTextureManager->getTextureWithParams(level.get("back"), params);
+    }
+    spaceBackdrop->texture0 = nullptr;
+    spaceBackdrop->texture1 = nullptr;
+    if (level.has("space") && gTextureManager) {
+        spaceBackdrop->texture0 = gTextureManager->getTexture(level.get("space"));
+        spaceBackdrop->texture1 = gTextureManager->getTexture("spacemask.tga");
+    }
+    gLog << "ok\n";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pooled effects: built on first use, kept until exit, taken in turn from a ring.
+
+namespace {
+const int kPoolSize = 64;
+
+Explosion* explosionPool() {
+    static Explosion* pool = [] {
+        static Explosion entries[kPoolSize];
+        for (Explosion& entry : entries)
+            entry.dead = 1;
+        return entries;
+    }();
+    return pool;
+}
+
+GunBoom* gunBoomPool() {
+    static GunBoom* pool = [] {
+        static GunBoom entries[kPoolSize];
+        for (GunBoom& entry : entries)
+            entry.dead = 1;
+        return entries;
+    }();
+    return pool;
+}
+}  // namespace
+
+void GameState::spawnExplosion(const Vector3& position, int size, bool sound) {
+    static int index = 0;
+    static int soundIndex = 0;
+    if (size > -1) {
+        index = (index + 1) % kPoolSize;
+        Explosion& explosion = explosionPool()[index];
+        explosion.restart();
+        explosion.loop = 0;
+        explosion.position = position;
+        explosion.previousPosition = position;
+        explosion.halfSize = static_cast<float>(size);
+        explosion.setFrameCount(16);
+        explosion.stepsPerFrame = 2;
+        Texture* texture = gTextureManager ? gTextureManager->getTexture("exp06.tex") : nullptr;
+        explosion.texture0 = texture;
+        explosion.texture1 = Explosion::canCrossFade() ? texture : nullptr;
+        explosionNodes.push_back(&explosion);
+        addRoot(&explosion);
+    }
+    if (sound && explosionSoundCounter < 10) {
+        explosionSoundCounter += 20;
+        soundIndex = (soundIndex + 1) % 3;
+        static const char* const kSounds[3] = {"sounds/explosion1.wav", "sounds/explosion2.wav",
+                                               "sounds/explosion3.wav"};
+        if (gSoundManager)
+            gSoundManager->playSound(kSounds[soundIndex]);
+    }
+}
+
+void GameState::spawnGunBoom(const Vector3& position, float size, float grow, float fade, const std::string& texture) {
+    static int index = 0;
+    index = (index + 1) % kPoolSize;
+    GunBoom& boom = gunBoomPool()[index];
+    boom.setColour(1.0f, 1.0f, 1.0f);
+    boom.previousColour = boom.colour;
+    boom.bucket = 5;
+    boom.dead = 0;
+    boom.position = position;
+    boom.previousPosition = position;
+    boom.size = size;
+    boom.halfWidth = boom.halfHeight = boom.previousHalfWidth = boom.previousHalfHeight = size;
+    boom.grow = grow;
+    boom.fade = fade;
+    if (gTextureManager)
+        boom.texture0 = gTextureManager->getTexture(texture.empty() ? std::string("gunboom.tga") : texture);
+    gunBoomNodes.push_back(&boom);
+    addRoot(&boom);
 }
