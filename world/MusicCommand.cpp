@@ -1,5 +1,6 @@
 #include "world/MusicCommand.h"
 
+#include "engine/Globals.h"
 #include "media/SoundManager.h"
 
 MusicCommand::MusicCommand(const std::string& fileName, int milliseconds, int fade)
@@ -25,10 +26,13 @@ void MusicCommand::preload() {
         return;
     if (!isSafePath(fileName))
         throw std::string("MusicCommand : music path not allowed : " + fileName);
-    gSoundManager->loadMusic(fileName);
+    if (gSoundManager)
+        gSoundManager->loadMusic(fileName);
 }
 
 bool MusicCommand::execute() {
+    if (!gSoundManager)
+        return true;
     if (fade)
         gSoundManager->fadeOutMusic(milliseconds);
     else if (isSafePath(fileName))
