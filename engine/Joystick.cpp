@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 
-Joystick* gJoystick = nullptr;
-
 Joystick::Joystick(InputSource* source)
     : source_(source ? source : &InputSdl::instance())
 {

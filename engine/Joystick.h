@@ -28,4 +28,4 @@ private:
     InputSource* source_;
 };
 
-extern Joystick* gJoystick;
+// The one instance is gJoystick (engine/Globals.h).

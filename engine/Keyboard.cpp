@@ -2,8 +2,6 @@
 
 #include "platform/InputSdl.h"
 
-Keyboard* gKeyboard = nullptr;
-
 Keyboard::Keyboard(InputSource* source)
     : source_(source ? source : &InputSdl::instance())
 {

@@ -26,4 +26,4 @@ private:
     InputSource* source_;
 };
 
-extern Keyboard* gKeyboard;
+// The one instance is gKeyboard (engine/Globals.h).

@@ -2,8 +2,6 @@
 
 #include "platform/InputSdl.h"
 
-Mouse* gMouse = nullptr;
-
 Mouse::Mouse(InputSource* source)
     : source_(source ? source : &InputSdl::instance())
 {

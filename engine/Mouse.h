@@ -21,4 +21,4 @@ private:
     InputSource* source_;
 };
 
-extern Mouse* gMouse;
+// The one instance is gMouse (engine/Globals.h).
