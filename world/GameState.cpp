@@ -15,12 +15,13 @@
 #include "engine/Shot.h"
 #include "media/AnimatedLight.h"
 #include "media/Camera.h"
-#include "media/Explosion.h"
-#include "media/GunBoom.h"
+#include "media/ExplosionPool.h"
+#include "media/GunBoomPool.h"
 #include "media/ColorQuad.h"
 #include "media/FogNode.h"
 #include "media/Panel.h"
 #include "media/Renderer.h"
+#include "media/Screenshot.h"
 #include "media/ScrollingBackdrop.h"
 #include "media/SoundManager.h"
 #include "media/TextLabel.h"
@@ -210,7 +211,8 @@ void GameState::enter() {
 
     groundLiftRemaining = 0.0f;
     groundLiftStep = 0.0f;
-    backQuad->setColour(1.0f, 1.0f, 1.0f, 1.0f);
+    for (float& c : backQuad->colour)
+        c = 1.0f;
     spawned = killed = 0;
     nextEnemyBonus = -1;
     nextEnemyImmunity = 0;
@@ -448,12 +450,12 @@ void GameState::runStageClear() {
     char text[64];
     if (t == 220 && turbo) {
         if (ship)
-            ship->mode = 3;
+            ship->startStageExit();
         if (gSoundManager)
             gSoundManager->playMusicOnce(kStageClearMusic, 0);
     }
     if (t == 200 && ship)
-        ship->mode = 3;
+        ship->startStageExit();
     if (t == 160) {
         stageClearTitle->text = "STAGE CLEAR";
         stageClearTitle->position = Vector3(10.0f, 6.75f, 0.0f);
@@ -816,77 +818,12 @@ void GameState::loadLevel(const std::string& name) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Pooled effects: built on first use, kept until exit, taken in turn from a ring.
-
-namespace {
-const int kPoolSize = 64;
-
-Explosion* explosionPool() {
-    static Explosion* pool = [] {
-        static Explosion entries[kPoolSize];
-        for (Explosion& entry : entries)
-            entry.dead = 1;
-        return entries;
-    }();
-    return pool;
-}
-
-GunBoom* gunBoomPool() {
-    static GunBoom* pool = [] {
-        static GunBoom entries[kPoolSize];
-        for (GunBoom& entry : entries)
-            entry.dead = 1;
-        return entries;
-    }();
-    return pool;
-}
-}  // namespace
+// Pooled effects: the pools live in media; the game lists them and links them as roots.
 
 void GameState::spawnExplosion(const Vector3& position, int size, bool sound) {
-    static int index = 0;
-    static int soundIndex = 0;
-    if (size > -1) {
-        index = (index + 1) % kPoolSize;
-        Explosion& explosion = explosionPool()[index];
-        explosion.restart();
-        explosion.loop = 0;
-        explosion.position = position;
-        explosion.previousPosition = position;
-        explosion.halfSize = static_cast<float>(size);
-        explosion.setFrameCount(16);
-        explosion.stepsPerFrame = 2;
-        Texture* texture = gTextureManager ? gTextureManager->getTexture("exp06.tex") : nullptr;
-        explosion.texture0 = texture;
-        explosion.texture1 = Explosion::canCrossFade() ? texture : nullptr;
-        explosionNodes.push_back(&explosion);
-        addRoot(&explosion);
-    }
-    if (sound && explosionSoundCounter < 10) {
-        explosionSoundCounter += 20;
-        soundIndex = (soundIndex + 1) % 3;
-        static const char* const kSounds[3] = {"sounds/explosion1.wav", "sounds/explosion2.wav",
-                                               "sounds/explosion3.wav"};
-        if (gSoundManager)
-            gSoundManager->playSound(kSounds[soundIndex]);
-    }
+    ExplosionPool::spawn(position, size, sound, explosionSoundCounter, explosionNodes, roots);
 }
 
 void GameState::spawnGunBoom(const Vector3& position, float size, float grow, float fade, const std::string& texture) {
-    static int index = 0;
-    index = (index + 1) % kPoolSize;
-    GunBoom& boom = gunBoomPool()[index];
-    boom.setColour(1.0f, 1.0f, 1.0f);
-    boom.previousColour = boom.colour;
-    boom.bucket = 5;
-    boom.dead = 0;
-    boom.position = position;
-    boom.previousPosition = position;
-    boom.size = size;
-    boom.halfWidth = boom.halfHeight = boom.previousHalfWidth = boom.previousHalfHeight = size;
-    boom.grow = grow;
-    boom.fade = fade;
-    if (gTextureManager)
-        boom.texture0 = gTextureManager->getTexture(texture.empty() ? std::string("gunboom.tga") : texture);
-    gunBoomNodes.push_back(&boom);
-    addRoot(&boom);
+    GunBoomPool::spawn(position, size, grow, fade, texture, gunBoomNodes, roots);
 }
