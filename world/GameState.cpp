@@ -140,7 +140,7 @@ void GameState::init() {
     adopt(*messagePanel, *messageLabels[1]);
     for (TextLabel* label : {gameOverLabel.get(), stageClearTitle.get(), stageClearKills.get(), stageClearTime.get(),
                              messageLabels[0].get(), messageLabels[1].get()}) {
-        label->font = gFont;
+        label->setFont(gFont);
         label->centred = 1;
     }
     hud->init();

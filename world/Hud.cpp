@@ -44,7 +44,7 @@ Hud::Hud() {
 void Hud::init() {
     for (TextLabel* label : {&timeCaption, &clockLabel, &scoreCaption, &cashCaption, &scoreLabel, &cashLabel,
                              &fpsLabel, &livesLabel})
-        label->font = gFont;
+        label->setFont(gFont);
     if (gTextureManager) {
         Texture* bomb = gTextureManager->getTexture("bomb.tga");
         for (HudIcon& icon : bombIcons)
