@@ -2,6 +2,8 @@
 
 #include "engine/Enemy.h"
 #include "engine/Shot.h"
+#include "media/ColorQuad.h"
+#include "media/ScrollingBackdrop.h"
 #include "WorldFixture.h"
 
 namespace {
