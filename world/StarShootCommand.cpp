@@ -9,7 +9,10 @@
 
 StarShootCommand::StarFactory StarShootCommand::createStar = nullptr;
 
-void StarShootCommand::preload() { gTextureManager->getTexture("shooting_star.tga"); }
+void StarShootCommand::preload() {
+    if (gTextureManager)
+        gTextureManager->getTexture("shooting_star.tga");
+}
 
 bool StarShootCommand::execute() {
     Vector3 aim = target;

@@ -20,7 +20,7 @@ const float kHalfPi = 1.5707964f;
 }  // namespace
 
 StarfieldCommand::StarfieldCommand() {
-    Texture* star = gTextureManager->getTexture("star.tga");
+    Texture* star = gTextureManager ? gTextureManager->getTexture("star.tga") : nullptr;
     for (int i = 0; i < kLayers; ++i) {
         layers[i] = std::make_unique<ParticleSystem>();
         ParticleSystem& layer = *layers[i];
@@ -45,7 +45,10 @@ StarfieldCommand::StarfieldCommand() {
 
 StarfieldCommand::~StarfieldCommand() = default;
 
-void StarfieldCommand::preload() { gTextureManager->getTexture("star.tga"); }
+void StarfieldCommand::preload() {
+    if (gTextureManager)
+        gTextureManager->getTexture("star.tga");
+}
 
 bool StarfieldCommand::execute() {
     for (auto& layer : layers) {

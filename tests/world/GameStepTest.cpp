@@ -61,7 +61,7 @@ TEST_F(GameStepTest, StageClearTimelinePaysKillsAndTimeThenGoesToTheShop) {
 
 TEST_F(GameStepTest, StageClearWithoutClockOrKillsShowsNoTimeAndPaysNothing) {
     startLevel("endstage\n");
-    steps(41);  // to T = 160
+    steps(42);  // to T = 160
     EXPECT_EQ(game.stageClearKills->text, "ENEMIES SHOT :      0 %");
     EXPECT_EQ(game.stageClearTime->text, "");
     EXPECT_FLOAT_EQ(game.stageClearTitle->position.y, 6.75f);

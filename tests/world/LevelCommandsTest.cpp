@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 
+#include "engine/Enemy.h"
 #include "media/AnimatedLight.h"
 #include "media/FogNode.h"
 #include "world/BonusRuleCommand.h"
@@ -50,8 +52,8 @@ TEST_F(LevelCommandsTest, EachKeywordChangesItsPartOfTheGame) {
              return g.messageLines[0] == "GET" && g.messageLines[1] == "READY" && g.messageTimer == 100;
          }},
         {"moveground:6:3", [](GameState& g) { return g.groundLiftRemaining == 6.0f && g.groundLiftStep == 2.0f; }},
-        {"changescrollspeed:0:1.5", [](GameState& g) { return g.scrollSpeed == 1.5f && g.scrollRampSteps == 0; }},
         {"changescrollspeed:10:1", [](GameState& g) { return g.scrollRampSteps == 10 && g.scrollSlope == 0.1f; }},
+        {"changescrollspeed:0:1.5", [](GameState& g) { return g.scrollSpeed == 1.5f && g.scrollRampSteps == 0; }},
         {"changelight:diffuse:0:0.5:0.25:0.75", [](GameState& g) {
              const float* d = g.stageLight->diffuse;
              return d[0] == 0.5f && d[1] == 0.25f && d[2] == 0.75f;
@@ -60,7 +62,10 @@ TEST_F(LevelCommandsTest, EachKeywordChangesItsPartOfTheGame) {
              const float* a = g.staticLight->ambient;
              return a[0] == 0.5f && a[1] == 0.25f && a[2] == 0.75f && g.stageLight->ambient[0] != 0.5f;
          }},
-        {"changelight:specular:4:1:1:1", [](GameState& g) { return g.stageLight->specular[0] == 0.0f; }},
+        {"changelight:specular:4:0.5:0.5:0.5", [](GameState& g) {
+             // A fade over 4 steps: nothing changes before the light's next update.
+             return g.stageLight->specular[0] == 1.0f && g.stageLight->changes[0].remaining == 4;
+         }},
         {"rotatelight:head:0:1.5707964", [](GameState& g) {
              // Turned a quarter about its own first axis: the third axis now points along -y or +y.
              return std::fabs(std::fabs(g.stageLight->rotation.col2.y) - 1.0f) < 1e-5f;
@@ -95,10 +100,38 @@ TEST_F(LevelCommandsTest, MusicReadsWordMillisecondsAndFile) {
     EXPECT_EQ(fade->fileName, "");
 }
 
+// A plain enemy that only fills the list.
+class Filler : public Enemy {
+public:
+    Filler() : Enemy(1) {}
+    Node* getNode() override { return &node; }
+    void update() override {}
+    bool takeDamage(Shot&) override { return false; }
+    void onDestroyed() override {}
+    int32_t getCash() override { return 0; }
+    int32_t getPoints() override { return 0; }
+    Node node;
+};
+
 TEST_F(LevelCommandsTest, WaitEnemyFixesItsLimitAtTheFirstExecution) {
+    for (int i = 0; i < 3; ++i)
+        game.addEnemy(new Filler());
     run("waitennemi:0.5\ntime:1\n");
-    EXPECT_EQ(script->current, 1);  // no enemies: limit 0, 0 <= 0 finishes at once
+    EXPECT_EQ(script->current, 0);  // limit trunc(3 x 0.5) = 1
+    game.addEnemy(new Filler());    // the limit stays 1
+    delete game.enemies.back();
+    game.enemies.pop_back();
+    delete game.enemies.back();
+    game.enemies.pop_back();
+    script->run();
+    EXPECT_EQ(script->current, 0);
+    delete game.enemies.back();
+    game.enemies.pop_back();
+    script->run();
+    EXPECT_EQ(script->current, 2);
     EXPECT_EQ(game.stageTime, 1);
+    run("waitennemi:1\n");  // a factor of 1 finishes at once
+    EXPECT_EQ(script->current, 1);
 }
 
 TEST_F(LevelCommandsTest, StarfieldLinksSixPrefilledLayers) {
