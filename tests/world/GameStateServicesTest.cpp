@@ -2,8 +2,11 @@
 
 #include "engine/Enemy.h"
 #include "engine/Shot.h"
+#include "engine/Log.h"
 #include "media/ColorQuad.h"
+#include "media/SoundManager.h"
 #include "media/ScrollingBackdrop.h"
+#include "support/TempDir.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -153,6 +156,43 @@ TEST_F(GameStateServicesTest, LevelWithOnlyASequenceIsFlatAndShowsSpace) {
     EXPECT_TRUE(game.rootsContain(game.spaceBackdrop.get()));
     EXPECT_FALSE(game.rootsContain(game.backQuad.get()));
     EXPECT_EQ(game.spaceBackdrop->texture0, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GameStateServicesTest, LoadingALevelLogsItsNameAndOk) {
+    TempDir dir;
+    gLog.open("level.log");
+    startLevel("time:10\n");
+    gLog.close();
+    EXPECT_EQ(TempDir::readFile("level.log"), "Loading Level t/t.lvl...\nok\n");
+}
+
+TEST_F(GameStateServicesTest, InitPreloadsFireExplosionAndImpactSounds) {
+    SoundManager sounds;
+    if (!sounds.isEnabled())
+        GTEST_SKIP() << "no audio device, not even the dummy one";
+    sounds.setFileSystem(&files);
+    gSoundManager = &sounds;
+    files.opened.clear();
+    game.init();
+    gSoundManager = nullptr;
+    const std::vector<std::string> expected = {
+        "sounds/gun_fire.wav", "sounds/pulse_fire.wav", "sounds/mk2_fire.wav", "sounds/waves_fire.wav",
+        "sounds/photon_fire.wav", "sounds/missile_fire.wav", "sounds/side_fire.wav", "sounds/turret_fire.wav",
+        "sounds/torpedo_fire.wav", "sounds/hornets_fire.wav", "sounds/explosion1.wav", "sounds/explosion2.wav",
+        "sounds/explosion3.wav", "sounds/bigexplosion1.wav", "sounds/SuperBomb.wav", "sounds/gun_impact.wav",
+        "sounds/pulse_impact.wav", "sounds/mk2_impact.wav", "sounds/photon_impact.wav", "sounds/waves_impact.wav",
+        "sounds/side_impact.wav", "sounds/turret_impact.wav", "sounds/missile_impact.wav",
+        "sounds/torpedo_impact.wav",
+    };
+    std::vector<std::string> asked;
+    for (const std::string& name : files.opened)
+        if (name.compare(0, 7, "sounds/") == 0)
+            asked.push_back(name);
+    EXPECT_EQ(asked, expected);
 }
 
 }  // namespace

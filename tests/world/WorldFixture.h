@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Globals.h"
 #include "engine/Keyboard.h"
@@ -17,6 +18,7 @@
 class MemoryFileSystem : public VirtualFileSystem {
 public:
     FileData openFile(const std::string& name) override {
+        opened.push_back(name);
         auto found = files.find(name);
         if (found == files.end())
             throw std::string("VfsArchive.openFile : file not found : " + name);
@@ -28,6 +30,7 @@ public:
     bool mount(const std::string&) override { return true; }
 
     std::map<std::string, std::string> files;
+    std::vector<std::string> opened;
 };
 
 // A game state with a ship, a profile and a keyboard the test presses, published as the
