@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <array>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/Globals.h"
@@ -12,11 +14,13 @@
 #include "media/Font.h"
 #include "media/MeshManager.h"
 #include "media/Renderer.h"
+#include "media/Screenshot.h"
 #include "media/TextureManager.h"
 #include "player/PlayerShip.h"
 #include "platform/DisplaySettings.h"
 #include "support/FakeInput.h"
 #include "support/GlContext.h"
+#include "support/TempDir.h"
 #include "world/GameState.h"
 
 namespace {
@@ -77,23 +81,43 @@ TEST(StageRender, FirstStageShowsGroundAndHud) {
         renderer.renderFrame(game.renderList);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-        // Ground fills the lower part of the picture; the HUD's score text sits at the bottom centre.
+        // The F8 screenshot of that frame: 24-bit BGR lines from the bottom up after an 18-byte header.
+        TempDir dir;
+        const std::string name = screenshotName(screenshotCounter);
+        saveScreenshot();
+        const std::string shot = TempDir::readFile(name);
+        const int w = windowWidth;
+        const int h = windowHeight;
+        ASSERT_EQ(shot.size(), 18u + static_cast<std::size_t>(w) * h * 3);
+        auto pixel = [&shot, w](int x, int y) {
+            const std::size_t at = 18 + (static_cast<std::size_t>(y) * w + x) * 3;
+            return std::array<int, 3>{static_cast<unsigned char>(shot[at + 2]), static_cast<unsigned char>(shot[at + 1]),
+                                      static_cast<unsigned char>(shot[at])};
+        };
+        // Ground: the lower third is lit and not one flat colour.
         int lit = 0;
-        for (int x = 0; x < windowWidth; x += 8)
-            for (int y = windowHeight / 8; y < windowHeight / 3; y += 8) {
-                const auto p = GlContext::pixel(x, y);
+        int changes = 0;
+        std::array<int, 3> last = pixel(0, h / 8);
+        for (int x = 0; x < w; x += 4)
+            for (int y = h / 8; y < h / 3; y += 4) {
+                const auto p = pixel(x, y);
                 if (p[0] + p[1] + p[2] > 30)
                     ++lit;
+                if (std::abs(p[0] - last[0]) + std::abs(p[1] - last[1]) + std::abs(p[2] - last[2]) > 6)
+                    ++changes;
+                last = p;
             }
-        EXPECT_GT(lit, 50) << "no ground drawn";
+        EXPECT_GT(lit, 100) << "no ground drawn";
+        EXPECT_GT(changes, 20) << "the ground shows no relief";
+        // HUD: bright glyph pixels of the score and its caption at the bottom centre.
         int text = 0;
-        for (int x = windowWidth * 40 / 100; x < windowWidth * 50 / 100; ++x)
-            for (int y = 0; y < windowHeight * 2 / 30; ++y) {
-                const auto p = GlContext::pixel(x, y);
+        for (int x = w * 40 / 100; x < w * 50 / 100; ++x)
+            for (int y = 0; y < h * 5 / 60; ++y) {
+                const auto p = pixel(x, y);
                 if (p[0] > 150 && p[1] > 150 && p[2] > 150)
                     ++text;
             }
-        EXPECT_GT(text, 5) << "no HUD text drawn";
+        EXPECT_GT(text, 10) << "no HUD text drawn";
         game.leave();
     }
     gKeyboard = nullptr;
