@@ -16,7 +16,9 @@ Button::Button()
 
 void Button::update()
 {
-    texture0 = gTextureManager->getTexture("button.tga");
+    // Menu logic tests run without a texture manager.
+    if (gTextureManager)
+        texture0 = gTextureManager->getTexture("button.tga");
     uint8_t shade;
     if (blinkCounter >= 1) {
         shade = (blinkCounter / 5) % 2 == 0 ? kBright : kDim;

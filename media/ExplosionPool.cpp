@@ -30,7 +30,8 @@ Explosion* ExplosionPool::take(const Vector3& position, int size)
     explosion.halfSize = static_cast<float>(size);
     explosion.setFrameCount(16);
     explosion.stepsPerFrame = 2;
-    explosion.texture0 = gTextureManager->getTexture("exp06.tex");
+    // Logic tests run without a texture manager.
+    explosion.texture0 = gTextureManager ? gTextureManager->getTexture("exp06.tex") : nullptr;
     explosion.texture1 = Explosion::canCrossFade() ? explosion.texture0 : nullptr;
     return &explosion;
 }

@@ -35,6 +35,7 @@ GunBoom* GunBoomPool::take(const Vector3& position, float size, float grow, floa
     boom.previousSize[1] = size;
     boom.grow = grow;
     boom.fade = fade;
-    boom.texture0 = gTextureManager->getTexture(texture.empty() ? "gunboom.tga" : texture);
+    if (gTextureManager)
+        boom.texture0 = gTextureManager->getTexture(texture.empty() ? "gunboom.tga" : texture);
     return &boom;
 }

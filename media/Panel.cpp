@@ -35,14 +35,25 @@ void Panel::update()
 {
     if (texture0)
         return;
+    for (PanelPiece& piece : pieces)
+        piece.bucket = RenderBucket::HudBlend;
+    // Menu logic tests run without a texture manager.
+    if (!gTextureManager)
+        return;
     texture0 = gTextureManager->getTexture("black.tga");
     Texture* edgeH = gTextureManager->getTexture("panel_down.tex");
     Texture* edgeV = gTextureManager->getTexture("panel_left.tex");
     Texture* corner = gTextureManager->getTexture("panel_corner.tex");
-    for (int i = 0; i < PieceCount; ++i) {
-        pieces[i].bucket = RenderBucket::HudBlend;
+    for (int i = 0; i < PieceCount; ++i)
         pieces[i].texture0 = i < 2 ? edgeH : i < 4 ? edgeV : corner;
-    }
+}
+
+void Panel::moveBy(float dx, float dy)
+{
+    position.x += dx;
+    position.y += dy;
+    // Not interpolated: the window jumps.
+    previousPosition = position;
 }
 
 void Panel::drawQuad(float w, float h)

@@ -15,6 +15,8 @@ public:
 
     // Places the pieces around the current width and height.
     void layout();
+    // Moves the window at once, without interpolation.
+    void moveBy(float dx, float dy);
     void update() override;
     void draw() override;
 

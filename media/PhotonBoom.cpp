@@ -5,7 +5,8 @@
 
 PhotonBoom::PhotonBoom(const Vector3& position, int weaponLevel)
 {
-    sprite.texture0 = gTextureManager->getTexture("photonboom.tga");
+    if (gTextureManager)
+        sprite.texture0 = gTextureManager->getTexture("photonboom.tga");
     sprite.position = position;
     sprite.previousPosition = position;
     sprite.setFrameCount(0);

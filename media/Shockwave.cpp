@@ -7,7 +7,8 @@
 Shockwave::Shockwave(const Vector3& position, int32_t grow) : node(50.0f, 10.0f), grow(grow)
 {
     damage = 1;
-    node.texture0 = gTextureManager->getTexture("hyper_cruisershockwave.tga");
+    if (gTextureManager)
+        node.texture0 = gTextureManager->getTexture("hyper_cruisershockwave.tga");
     node.previousSize[0] = node.renderSize[0] = 50.0f;
     node.previousSize[1] = node.renderSize[1] = 10.0f;
     node.colour.set(1.0f, 1.0f, 1.0f);

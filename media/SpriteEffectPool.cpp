@@ -12,7 +12,8 @@ SpriteEffect& SpriteEffectPool::entry(int index)
     if (!pool_) {
         // Kept until exit, like every pool.
         pool_ = new SpriteEffect[kSize];
-        Texture* texture = gTextureManager->getTexture("mk2boom.tga");
+        // Logic tests run without a texture manager.
+        Texture* texture = gTextureManager ? gTextureManager->getTexture("mk2boom.tga") : nullptr;
         for (int i = 0; i < kSize; ++i) {
             pool_[i].sprite.dead = 1;
             pool_[i].sprite.texture0 = texture;

@@ -8,7 +8,8 @@ namespace {
 
 void prepare(TintedBillboard& node, const char* texture, float half)
 {
-    node.texture0 = gTextureManager->getTexture(texture);
+    if (gTextureManager)
+        node.texture0 = gTextureManager->getTexture(texture);
     node.halfWidth = node.halfHeight = half;
     node.previousSize[0] = node.previousSize[1] = half;
     node.renderSize[0] = node.renderSize[1] = half;

@@ -55,4 +55,27 @@ TEST(Panel, TexturesComeWithTheFirstUpdateOnly)
     EXPECT_EQ(panel.pieces[0].texture0, nullptr) << "later updates change nothing";
 }
 
+TEST(Panel, MoveByJumpsWithoutSliding)
+{
+    Panel panel;
+    panel.position.set(5.0f, 6.0f, 0.0f);
+    panel.previousPosition.set(1.0f, 1.0f, 0.0f);
+    panel.moveBy(-30.0f, 2.0f);
+    EXPECT_FLOAT_EQ(panel.position.x, -25.0f);
+    EXPECT_FLOAT_EQ(panel.position.y, 8.0f);
+    EXPECT_FLOAT_EQ(panel.previousPosition.x, -25.0f);
+    EXPECT_FLOAT_EQ(panel.previousPosition.y, 8.0f);
+}
+
+TEST(Panel, WithoutATextureManagerOnlyTheBucketsChange)
+{
+    TextureManager* saved = gTextureManager;
+    gTextureManager = nullptr;
+    Panel panel;
+    panel.updateWorld();
+    EXPECT_EQ(panel.texture0, nullptr);
+    EXPECT_EQ(panel.pieces[7].bucket, RenderBucket::HudBlend);
+    gTextureManager = saved;
+}
+
 }  // namespace

@@ -248,3 +248,49 @@ TEST(FlareParticleSystem, FadeAndPeriodOfZeroDoNotDivideByZero)
 }
 
 }  // namespace
+
+#include "media/Camera.h"
+#include "media/Renderer.h"
+#include "support/GlContext.h"
+
+namespace {
+
+// Drawn in the additive bucket: each particle a camera-facing square in its colour bytes.
+TEST(ParticleSystem, ParticlesAreDrawnAsSquaresInTheirColour)
+{
+    struct Case {
+        uint8_t alphaMode, colourMode;
+        uint32_t bucket;
+        int shade;
+    };
+    // After one update the bytes are 248; in alpha mode the quad is white with alpha 248, which
+    // only a bucket that blends by alpha shows.
+    const Case cases[] = {{0, 1, 5, 248}, {1, 1, 6, 248}, {1, 1, 5, 255}, {0, 0, 5, 255}};
+    for (const Case& c : cases) {
+        Renderer& renderer = GlContext::renderer();
+        Camera camera;
+        camera.position.set(0.0f, 0.0f, 30.0f);
+        camera.storePrevious();
+        camera.updateWorld();
+        camera.interpolate(1.0f);
+        renderer.camera = &camera;
+        ParticleSystem system;
+        system.speed = 0.0f;
+        system.halfSize = 2.0f;
+        system.alphaMode = c.alphaMode;
+        system.colourMode = c.colourMode;
+        system.bucket = c.bucket;
+        step(system);
+        system.interpolate(1.0f);
+        RenderList list;
+        system.collect(list);
+        renderer.renderFrame(list);
+        EXPECT_TRUE(GlContext::pixelNear(320, 240, c.shade, c.shade, c.shade, 3))
+            << int(c.alphaMode) << int(c.colourMode) << ": " << GlContext::pixel(320, 240)[0];
+        // Half size 2 at distance 30: about 39 pixels; 60 pixels off centre is background.
+        EXPECT_TRUE(GlContext::pixelNear(380, 240, 0, 0, 0, 3));
+        renderer.camera = nullptr;
+    }
+}
+
+}  // namespace
