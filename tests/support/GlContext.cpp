@@ -21,7 +21,6 @@ Renderer& GlContext::renderer() {
     maxColorDepth = 32;
     shared = new Renderer;
     shared->init();
-    std::atexit([] { SDL_Quit(); });
     return *shared;
 }
 
