@@ -300,11 +300,13 @@ void Checker::script(const std::string& n) {
   static const std::set<std::string> bonusKinds = {"primary", "secondary", "cash250", "cash500", "cash1000", "bomb"};
   bool speedSet = false;
   std::string last;
+  int lastLine = 1;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string l = lines[i];
     int ln = static_cast<int>(i + 1);
     if (l.empty() || l[0] == '#') continue;
     l = lower(l);
+    lastLine = ln;
     size_t colon = l.find(':');
     std::string kw = colon == std::string::npos ? l : l.substr(0, colon);
     std::vector<std::string> args = colon == std::string::npos ? std::vector<std::string>{} : split(l.substr(colon + 1), ':');
@@ -400,7 +402,7 @@ void Checker::script(const std::string& n) {
       for (size_t k = 0; k < 3; ++k) num(k, false);
     }
   }
-  if (last != "endstage" && last != "ennemiboss") throw GenError(n, static_cast<int>(lines.size()), "a stage script ends with 'endstage' or 'ennemiboss'");
+  if (last != "endstage" && last != "ennemiboss") throw GenError(n, lastLine, "a stage script ends with 'endstage' or 'ennemiboss'");
 }
 
 }  // namespace gen
