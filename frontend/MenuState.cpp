@@ -1,7 +1,9 @@
 #include "frontend/MenuState.h"
 
+#include "engine/Controls.h"
 #include "engine/Globals.h"
 #include "engine/HighScores.h"
+#include "engine/Mouse.h"
 #include "engine/Profile.h"
 #include "frontend/KeyReader.h"
 #include "media/Font.h"
@@ -10,8 +12,10 @@
 #include "media/Renderer.h"
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
+#include "platform/DisplaySettings.h"
 #include "player/PlayerShip.h"
 
+#include <GL/gl.h>
 #include <SDL/SDL.h>
 
 #include <algorithm>
@@ -121,7 +125,7 @@ void MenuState::enter()
     messageTimer = 0;
 
     Node* order[] = {&messageLabel, &versionLabel, &titlePicture, &keyLight, &fillLight, &shadeQuad,
-                     &tunnel, &menuPanel, &loadDialog, &FocusManager::cursor()};
+                     &tunnel, &menuPanel, &loadDialog, &optionsDialog, &FocusManager::cursor()};
     for (Node* n : order)
         addRoot(n);
 
@@ -130,6 +134,7 @@ void MenuState::enter()
         b.dead = 1;
     backButton.dead = 1;
     loadDialog.position.z = 10.0f;
+    optionsDialog.position.z = 10.0f;
     menuPanel.position.z = 0.0f;
 
     showMainPage();
@@ -140,6 +145,8 @@ void MenuState::enter()
     }
     loadDialog.promptLabel.setFont(gFont);
     loadDialog.cancelButton.label.setFont(gFont);
+    optionsDialog.setFont();
+    optionsDialog.returnButton.owner = this;
     versionLabel.setFont(gFont);
     messageLabel.setFont(gFont);
 
@@ -546,21 +553,196 @@ void MenuState::showLoadPage()
 
 void MenuState::showOptionsPage()
 {
-    // Not built yet: stay on the main page.
-    showMainPage();
+    hideMainButtons();
+    menuPanel.purgeDead();
+    focusManager.handlers.clear();
+
+    OptionsDialog& d = optionsDialog;
+    d.values[OptionsDialog::Resolution] = int32_t(resolutionIndex);
+    d.values[OptionsDialog::ColourDepth] = colorDepth == 32 ? 1 : 0;
+    d.values[OptionsDialog::Textures] = textureQuality;
+    d.values[OptionsDialog::Shadows] = shadowQuality;
+    d.values[OptionsDialog::Vsync] = isVsyncOn() ? 1 : 0;
+
+    d.position.z = 0.0f;
+    menuPanel.position.z = 10.0f;
+
+    // The colour-depth maximum is taken here too: the window is built before the display modes
+    // are known.
+    const int32_t maxima[OptionsDialog::RowCount] = {int32_t(getMaxResolutionIndex()), getMaxColorDepth() >= 32 ? 1 : 0, 0,
+                                                     maxTextureQuality, shadowFitLevel, 1};
+    for (int r = 0; r < OptionsDialog::RowCount; ++r)
+        d.less[r].maximum = d.more[r].maximum = maxima[r];
+
+    for (int r = 0; r < OptionsDialog::RowCount; ++r) {
+        focusManager.handlers.push_back(d.lessButton(r));
+        focusManager.handlers.push_back(d.moreButton(r));
+    }
+    focusManager.handlers.push_back(&d.returnButton);
+    d.returnButton.selected = 1;
+    focusManager.focus = &d.returnButton;
+    focusManager.escape = &d.returnButton;
 }
 
 void MenuState::showControlsPage()
 {
-    showMainPage();
+    hideMainButtons();
+    menuPanel.dead = 0;
+    backButton.dead = 0;
+    pageTitleLabel.dead = 0;
+    KeyBindingButton* keys[6] = {&upKeyButton, &downKeyButton, &leftKeyButton, &rightKeyButton, &fireKeyButton, &bombKeyButton};
+    JoyBindingButton* joys[2] = {&joyFireButton, &joyBombButton};
+    for (KeyBindingButton* b : keys)
+        b->dead = 0;
+    for (JoyBindingButton* b : joys)
+        b->dead = 0;
+    backButton.hideList.clear();
+
+    // Two columns: up, down, fire, joystick fire and right, left, bomb, joystick bomb, with BACK
+    // closing both rings; left and right jump to the other button of the row.
+    ButtonHandler* columns[2][5] = {{&upKeyButton, &downKeyButton, &fireKeyButton, &joyFireButton, &backButton},
+                                    {&rightKeyButton, &leftKeyButton, &bombKeyButton, &joyBombButton, &backButton}};
+    for (int c = 0; c < 2; ++c) {
+        ButtonHandler** column = columns[c];
+        for (int i = 0; i < 4; ++i) {
+            column[i]->down = column[i + 1];
+            column[i + 1]->up = column[i];
+            column[i]->left = column[i]->right = columns[1 - c][i];
+        }
+        column[0]->up = &backButton;
+    }
+    backButton.down = &upKeyButton;
+    backButton.up = &joyFireButton;
+
+    focusManager.handlers.clear();
+
+    pageTitleLabel.position.set(18.0f, 27.5f, 0.0f);
+    pageTitleLabel.text.clear();
+    pageTitleLabel.setFont(gFont);
+    if (std::find(roots.begin(), roots.end(), &pageTitleLabel) == roots.end())
+        addRoot(&pageTitleLabel);
+    backButton.hideList.push_back(&pageTitleLabel);
+    for (KeyBindingButton* b : keys)
+        backButton.hideList.push_back(b);
+    for (JoyBindingButton* b : joys)
+        backButton.hideList.push_back(b);
+
+    const int* bindings[6] = {nullptr};
+    if (gControls) {
+        bindings[0] = &gControls->upKey;
+        bindings[1] = &gControls->downKey;
+        bindings[2] = &gControls->leftKey;
+        bindings[3] = &gControls->rightKey;
+        bindings[4] = &gControls->fireKey;
+        bindings[5] = &gControls->bombKey;
+    }
+    const struct {
+        const char* text;
+        float x, y;
+        bool centred;
+        KeyBindingButton* button;  // the row's binding, or null for a section title
+        int key;                   // index into the key bindings, or -1 for a joystick row
+    } rows[kControlsLabelCount] = {
+        {"KEYBOARD", 14, 18, true, nullptr, 0},   {"UP", 2, 16, false, keys[0], 0},
+        {"DOWN", 2, 14, false, keys[1], 1},       {"LEFT", 15, 14, false, keys[2], 2},
+        {"RIGHT", 15, 16, false, keys[3], 3},     {"FIRE", 2, 12, false, keys[4], 4},
+        {"BOMB", 15, 12, false, keys[5], 5},      {"JOYSTICK", 14, 9, true, nullptr, 0},
+        {"FIRE", 2, 7, false, joys[0], -1},       {"BOMB", 15, 7, false, joys[1], -1},
+    };
+    for (int i = 0; i < kControlsLabelCount && controlsLabels; ++i) {
+        TextLabel& label = controlsLabels[i];
+        label.dead = 0;
+        label.position.set(rows[i].x, rows[i].y, 0.0f);
+        label.text = rows[i].text;
+        label.centred = rows[i].centred ? 1 : 0;
+        label.setFont(gFont);
+        attach(menuPanel, label);
+        backButton.hideList.push_back(&label);
+        KeyBindingButton* b = rows[i].button;
+        if (!b)
+            continue;
+        b->owner = this;
+        b->position.set(rows[i].x + 3.0f, rows[i].y - 1.0f, 0.0f);
+        if (rows[i].key >= 0) {
+            if (bindings[rows[i].key])
+                b->setKey(*bindings[rows[i].key]);
+        } else if (gControls) {
+            static_cast<JoyBindingButton*>(b)->setButton(b == joys[0] ? gControls->joyFire : gControls->joyBomb);
+        }
+        b->label.setFont(gFont);
+        b->label.centred = 1;
+        focusManager.handlers.push_back(b);
+    }
+
+    backButton.owner = this;
+    placeButton(backButton, "BACK", 9.0f, 2.0f);
+    focusManager.handlers.push_back(&backButton);
+    backButton.selected = 1;
+    focusManager.focus = &backButton;
+    focusManager.escape = &backButton;
+
+    for (KeyBindingButton* b : keys)
+        attach(menuPanel, *b);
+    for (JoyBindingButton* b : joys)
+        attach(menuPanel, *b);
+    attach(menuPanel, backButton);
+
+    menuPanel.width = 27.0f;
+    menuPanel.height = 20.0f;
+    menuPanel.layout();
+    menuPanel.position.set(36.5f, 3.0f, menuPanel.position.z);
+    panelShift = 1;
+    settleRoots();
 }
 
-void MenuState::applyVideoOptions() { showMainPage(); }
+void MenuState::applyVideoOptions()
+{
+    showMainPage();
+    resetPanels();
+
+    const OptionsDialog& d = optionsDialog;
+    const int32_t resolution = d.values[OptionsDialog::Resolution];
+    const bool depth32 = d.values[OptionsDialog::ColourDepth] != 0;
+    const int32_t textures = d.values[OptionsDialog::Textures];
+    if (resolution == int32_t(resolutionIndex) && depth32 == (colorDepth == 32)) {
+        if (textures != textureQuality) {
+            textureQuality = textures;
+            if (gTextureManager)
+                gTextureManager->applyQuality(textures);
+        }
+        shadowQuality = d.values[OptionsDialog::Shadows];
+    } else {
+        // A new video mode is a new GL context: every display list and texture name goes.
+        tunnel.dropList();
+        resolutionIndex = uint32_t(resolution);
+        colorDepth = depth32 ? 32 : 16;
+        if (gFont && gFont->listBase)
+            glDeleteLists(gFont->listBase, 256);
+        if (gTextureManager)
+            gTextureManager->unloadAll();
+        textureQuality = textures;
+        if (Renderer* r = dynamic_cast<Renderer*>(renderer))
+            r->init();
+        if (gTextureManager)
+            gTextureManager->reloadAll();
+        if (gFont) {
+            gFont->reserveLists();
+            gFont->build(gFont->name.empty() ? std::string("fontinter.tex") : gFont->name);
+        }
+        shadowQuality = d.values[OptionsDialog::Shadows];
+        if (gMouse) {
+            gMouse->width = float(windowWidth);
+            gMouse->height = float(windowHeight);
+        }
+    }
+    vsyncEnabled = d.values[OptionsDialog::Vsync] != 0 ? 1 : 0;
+}
 
 void MenuState::resetPanels()
 {
     menuPanel.position.z = 0.0f;
     loadDialog.position.z = 10.0f;
+    optionsDialog.position.z = 10.0f;
 }
 
 void MenuState::hidePanel() { menuPanel.dead = 1; }
