@@ -1,4 +1,5 @@
 #include "ShipRig.h"
+#include "engine/Enemy.h"
 #include "engine/Shot.h"
 #include "media/TextLabel.h"
 #include "world/GameState.h"
@@ -6,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+
+#include "player/HeatSeekerMissile.h"
 
 namespace {
 
@@ -14,6 +18,19 @@ class StillShot : public Shot {
 public:
     Node* getNode() override { return &node; }
     void update() override {}
+    Node node;
+};
+
+// An enemy that only stands where the test puts it.
+class Dummy : public Enemy {
+public:
+    Dummy() : Enemy(1000) {}
+    Node* getNode() override { return &node; }
+    void update() override {}
+    bool takeDamage(Shot&) override { return false; }
+    void onDestroyed() override {}
+    int32_t getCash() override { return 0; }
+    int32_t getPoints() override { return 0; }
     Node node;
 };
 
@@ -128,4 +145,57 @@ TEST(ShipInGame, SelfDestructWarning)
     rig.ship.update();
     EXPECT_EQ(rig.game.messageLabels[0]->text, "BE PREPARED FOR SELF DESTRUCTION!");
     EXPECT_EQ(rig.game.messageLabels[1]->text, "REAL PLAYERS DO NOT USE CHEATS");
+}
+
+TEST(ShipInGame, TurretFiresOnlyBelowFiftyNine)
+{
+    struct Case {
+        bool hasTarget;
+        float targetX;
+        size_t bolts;
+    };
+    const Case cases[] = {{false, 0, 0}, {true, 58.9f, 1}, {true, 59.0f, 0}, {true, 0.0f, 1}};
+    for (const Case& c : cases) {
+        GameRig rig;
+        Dummy enemy;
+        enemy.node.position = Vector3(c.targetX, 5, 0);
+        enemy.node.updateTransform();
+        enemy.node.storePrevious();
+        if (c.hasTarget)
+            rig.game.targets.push_back(&enemy);
+        rig.fit(rig.ship.automaticTurret, 3);
+        rig.pad.fireHeld = true;
+        rig.step();
+        rig.step();
+        const std::vector<TurretShot*> bolts = liveOf(TurretShot::pool());
+        ASSERT_EQ(bolts.size(), c.bolts) << c.targetX;
+        if (!bolts.empty()) {
+            // Aimed at a still target from the ship's centre, and already one step along.
+            const Vector3 aim = Vector3(c.targetX, 5, 0) - Vector3(-37, 0, 0);
+            const float len = std::sqrt(aim.lengthSquared());
+            EXPECT_NEAR(bolts[0]->velocity.x, 5.0f * aim.x / len, 1e-3f);
+            EXPECT_NEAR(bolts[0]->velocity.y, 5.0f * aim.y / len, 1e-3f);
+            EXPECT_NEAR(bolts[0]->body.position.x, -37.0f + bolts[0]->velocity.x, 1e-3f);
+            EXPECT_FLOAT_EQ(bolts[0]->body.previousPosition.x, bolts[0]->body.position.x);
+            EXPECT_EQ(bolts[0]->damage, 150);
+        }
+        rig.game.targets.clear();
+    }
+}
+
+TEST(ShipInGame, MissileWithoutTargetsHomesOnNoTarget)
+{
+    GameRig rig;
+    rewindPool(HeatSeekerMissile::pool());
+    HeatSeekerMissile& m = HeatSeekerMissile::pool().next();
+    m.launch(Vector3(0, 10, 0), Vector3(0, 10, 0), 1, rig.ship.model.rotation);
+    m.model.updateTransform();
+    m.update();
+    EXPECT_EQ(m.target, &rig.game.noTarget);
+    EXPECT_FALSE(m.hadTarget) << "noTarget is not a real target";
+    Dummy enemy;
+    rig.game.targets.push_back(&enemy);
+    m.update();
+    EXPECT_EQ(m.target, &rig.game.noTarget) << "it keeps homing on noTarget";
+    rig.game.targets.clear();
 }
