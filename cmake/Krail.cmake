@@ -49,9 +49,16 @@ add_executable(krailoskir ${CMAKE_SOURCE_DIR}/engine/main.cpp)
 target_link_libraries(krailoskir PRIVATE app)
 set_target_properties(krailoskir PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KRAIL_RUN_DIR})
 
-# The content set, when its generator exists.
+# The content set, when its generator exists; until then a small stand-in archive of the
+# standard textures, so the program starts.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+else()
+  add_executable(stand_in_archive ${CMAKE_SOURCE_DIR}/cmake/StandInArchive.cpp)
+  add_custom_command(OUTPUT ${KRAIL_RUN_DIR}/data/krail.dat
+    COMMAND stand_in_archive ${KRAIL_RUN_DIR}/data/krail.dat
+    DEPENDS stand_in_archive COMMENT "Writing the stand-in archive")
+  add_custom_target(stand_in_content ALL DEPENDS ${KRAIL_RUN_DIR}/data/krail.dat)
 endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/manual/technical.html)
   configure_file(${CMAKE_SOURCE_DIR}/manual/technical.html ${KRAIL_RUN_DIR}/manual/technical.html COPYONLY)

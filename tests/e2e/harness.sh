@@ -1,0 +1,123 @@
+# Shared end-to-end harness: source it from tests/e2e/test_*.sh, which run as
+#   bash test_x.sh <krailoskir> <run folder>
+# under their own Xvfb display. The game runs in a fresh temporary folder that links the
+# run folder's data/ and manual/, so every test starts without settings files.
+
+E2E_EXE=$(readlink -f "$1")
+E2E_RUN=$(readlink -f "$2")
+E2E_DIR=$(mktemp -d /tmp/krail-e2e.XXXXXX)
+E2E_PID=
+E2E_STATUS=
+
+e2e_cleanup() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill "$E2E_PID" 2>/dev/null
+    wait "$E2E_PID" 2>/dev/null
+  fi
+  if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*"
+  if [ -f "$E2E_DIR/krail.log" ]; then
+    echo "--- krail.log"
+    cat "$E2E_DIR/krail.log"
+  fi
+  if [ -f "$E2E_DIR/stderr.txt" ]; then
+    echo "--- stderr"
+    tail -20 "$E2E_DIR/stderr.txt"
+  fi
+  exit 1
+}
+
+# Lays out the folder: data/ and manual/ linked from the run folder (or left out).
+e2e_layout() {
+  local with_data=${1:-yes}
+  if [ "$with_data" = yes ]; then ln -s "$E2E_RUN/data" "$E2E_DIR/data"; fi
+  if [ -d "$E2E_RUN/manual" ]; then ln -s "$E2E_RUN/manual" "$E2E_DIR/manual"; fi
+}
+
+e2e_write() {  # e2e_write <name> <printf format> [args...]
+  local name=$1; shift
+  # shellcheck disable=SC2059
+  printf "$@" > "$E2E_DIR/$name"
+}
+
+# Starts the game in the folder; extra arguments are environment settings (VAR=value).
+e2e_start() {
+  (cd "$E2E_DIR" && exec env "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
+  E2E_PID=$!
+}
+
+# Waits until krail.log holds the text (fixed string).
+e2e_wait_log() {
+  local text=$1 timeout=${2:-30} i=0
+  while [ $i -lt $((timeout * 10)) ]; do
+    grep -qF -- "$text" "$E2E_DIR/krail.log" 2>/dev/null && return 0
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      grep -qF -- "$text" "$E2E_DIR/krail.log" 2>/dev/null && return 0
+      e2e_fail "the game ended before logging '$text'"
+    fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  e2e_fail "no '$text' in the log after ${timeout}s"
+}
+
+# Holds a key long enough for polling to see it, then leaves time before the next one.
+e2e_key() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.15
+}
+
+e2e_keys() {
+  local k
+  for k in "$@"; do e2e_key "$k"; done
+}
+
+e2e_quit() {
+  xdotool keydown Alt_L
+  xdotool keydown F4
+  sleep 0.1
+  xdotool keyup F4
+  xdotool keyup Alt_L
+  sleep 0.15
+}
+
+e2e_screenshot() {
+  xwd -root -silent > "$E2E_DIR/$1" || e2e_fail "no screenshot"
+}
+
+# Waits for the game to end and keeps its exit status in E2E_STATUS.
+e2e_wait_exit() {
+  local timeout=${1:-30} i=0
+  while kill -0 "$E2E_PID" 2>/dev/null; do
+    [ $i -ge $((timeout * 10)) ] && e2e_fail "the game did not end within ${timeout}s"
+    sleep 0.1
+    i=$((i + 1))
+  done
+  wait "$E2E_PID"
+  E2E_STATUS=$?
+  E2E_PID=
+}
+
+e2e_exists() { [ -e "$E2E_DIR/$1" ] || e2e_fail "$1 was not written"; }
+e2e_absent() { [ ! -e "$E2E_DIR/$1" ] || e2e_fail "$1 should not exist"; }
+
+# The log holds these texts in this order (each a fixed string, searched after the last).
+e2e_log_order() {
+  local rest
+  rest=$(cat "$E2E_DIR/krail.log")
+  local t
+  for t in "$@"; do
+    case "$rest" in
+      *"$t"*) rest=${rest#*"$t"} ;;
+      *) e2e_fail "'$t' missing or out of order in the log" ;;
+    esac
+  done
+}
+
+e2e_log_has() { grep -qF -- "$1" "$E2E_DIR/krail.log" || e2e_fail "no '$1' in the log"; }
