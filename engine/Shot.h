@@ -12,6 +12,8 @@ public:
 
     // Marks the node dead: the shot leaves the scene at the next purge.
     virtual void kill();
+    // Builds the shot's own collision data; called when the shot is put into play.
+    virtual void setupCollision() {}
 
     Vector3 velocity;  // per step
     int32_t damage = 0;

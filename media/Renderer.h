@@ -1,0 +1,70 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/FrameRenderer.h"
+#include "engine/Matrix4.h"
+#include "engine/Node.h"
+#include "media/RenderBucket.h"
+
+class Camera;
+class RenderNode;
+class ShadowPass;
+class Texture;
+struct material;
+
+// Turns a state's render list into a frame, bucket by bucket; sets the video mode at start-up.
+class Renderer : public FrameRenderer {
+public:
+    struct BucketEntry {
+        Texture* texture;
+        uint32_t order;
+        RenderNode* node;
+    };
+
+    Renderer();
+
+    // Sets the full-screen OpenGL mode and checks the driver; throws a message string when the
+    // mode cannot be set, on the Windows software renderer, or without multitexturing.
+    void init();
+    void renderFrame(RenderList& renderList) override;
+
+    // Fills the sixteen buckets (grouped by unit-0 texture) and the shadow casters.
+    void buildQueues(const RenderList& renderList);
+    const std::vector<BucketEntry>& bucket(uint32_t index) const { return buckets[index]; }
+
+    // The bind caches, also for the shadow pass.
+    void resetBindCaches();
+    void bindUnit0(Texture* texture);
+    void bindUnit1(Texture* texture);
+    void bindMaterial(const material* m);
+    // Push, the node's render matrix, draw, pop.
+    void drawWithMatrix(RenderNode* node);
+
+    Matrix4 viewMatrix;
+    Camera* camera = nullptr;  // not owned; each state's enter sets its own
+    ShadowPass* shadow = nullptr;  // not owned; null = no shadow map
+    std::vector<RenderNode*> shadowCasters;
+    uint8_t pbufferMode = 0;  // render-to-texture reported by the driver
+    int32_t maxLights = 0;
+    std::vector<uint8_t> lightEnabled;
+
+    Texture* unit0Cache = nullptr;
+    Texture* unit1Cache = nullptr;
+    const material* materialCache = nullptr;
+
+private:
+    enum class Form { Plain, Lit, EyeSpace };
+    void drawBucket(uint32_t index, Form form);
+    void applyCamera();
+    void applyFog();
+    void applyLights();
+    void setCombiner();
+    void resetCombiner();
+
+    std::vector<BucketEntry> buckets[RenderBucket::kCount];
+    bool reportedBadBucket = false;
+};
+
+// The 2D virtual screen: 40 x 30 units, y upward, identity modelview.
+void setHudProjection();

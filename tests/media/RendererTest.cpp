@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "media/Camera.h"
+#include "media/RenderBucket.h"
+#include "media/Renderer.h"
+#include "media/StaticLight.h"
+#include "platform/DisplaySettings.h"
+#include "platform/GlExtensions.h"
+#include "support/GlContext.h"
+#include "support/TempDir.h"
+
+namespace {
+bool isTwoD(uint32_t bucket) { return bucket == 0 || (bucket >= 10 && bucket <= 13); }
+
+// A flat quad of one colour that covers the whole screen in its bucket's projection.
+class Probe : public RenderNode {
+public:
+    Probe(uint32_t b, float r, float g, float bl, float a) : colour{r, g, bl, a} { bucket = b; }
+    void draw() override {
+        ++draws;
+        glColor4fv(colour);
+        const float z = -20.0f, h = 100.0f;
+        glBegin(GL_QUADS);
+        if (isTwoD(bucket)) {
+            glVertex2f(0, 0);
+            glVertex2f(40, 0);
+            glVertex2f(40, 30);
+            glVertex2f(0, 30);
+        } else {
+            glVertex3f(-h, -h, z);
+            glVertex3f(h, -h, z);
+            glVertex3f(h, h, z);
+            glVertex3f(-h, h, z);
+        }
+        glEnd();
+        glColor4f(1, 1, 1, 1);
+    }
+    void updateViewPosition(const Matrix4&) override { ++viewUpdates; }
+
+    float colour[4];
+    int draws = 0;
+    int viewUpdates = 0;
+};
+
+struct Frame {
+    Camera camera;
+    Renderer& renderer = GlContext::renderer();
+    Frame() { renderer.camera = &camera; }
+    ~Frame() { renderer.camera = nullptr; }
+    void draw(std::vector<RenderNode*> nodes) {
+        RenderList list(nodes.begin(), nodes.end());
+        renderer.renderFrame(list);
+    }
+};
+}  // namespace
+
+TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
+    TempDir dir;
+    gLog.open("renderer.log");
+    Renderer& renderer = GlContext::renderer();
+    renderer.init();
+    gLog.close();
+    const std::string log = TempDir::readFile("renderer.log");
+    for (const char* line : {"\nStart renderer initialisation\n\n", "Setting video mode to 640x480x32...done\n",
+                             "Obtained color format : ", "Initializing OpenGL...done\nVendor   : ",
+                             "Checking SGIS_generate_mipmap support...", "Checking EXT_swap_control support...",
+                             "Checking ARB_render_texture support...not found\n",
+                             "Complete extensions list :\n", "Video memory available : ",
+                             "\nEnd renderer initialisation\n\n"})
+        EXPECT_NE(std::string::npos, log.find(line)) << line;
+    // A current driver reports a version above 1.3: multitexturing is native.
+    EXPECT_EQ(std::string::npos, log.find("Multitexturing is not supported natively"));
+    EXPECT_EQ(1, glSupport.version13);
+    EXPECT_EQ(640, windowWidth);
+    EXPECT_EQ(480, windowHeight);
+    EXPECT_EQ(GLint(GL_LEQUAL), [] { GLint f; glGetIntegerv(GL_DEPTH_FUNC, &f); return f; }());
+    GLint alphaFunc = 0;
+    GLfloat alphaRef = 0;
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &alphaFunc);
+    glGetFloatv(GL_ALPHA_TEST_REF, &alphaRef);
+    EXPECT_EQ(GL_GREATER, alphaFunc);
+    EXPECT_NEAR(0.1f, alphaRef, 1e-3f);
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
+    EXPECT_GE(renderer.maxLights, 8);
+}
+
+// Each bucket over a mid-grey background: the pass's blend function decides the pixel.
+TEST(Renderer, BucketsBlendAsTheirPassSays) {
+    struct Case {
+        uint32_t bucket;
+        float alpha;
+        int r, g, b;
+    } cases[] = {
+        {RenderBucket::Unlit, 0.5f, 64, 0, 0},
+        {RenderBucket::Additive, 0.5f, 191, 128, 128},         // ONE, ONE
+        {RenderBucket::AlphaAdditive, 0.5f, 159, 128, 128},    // SRC_ALPHA, ONE
+        {RenderBucket::CrossFade, 0.5f, 159, 128, 128},        // as 6 without textures
+        {RenderBucket::AlphaBlend, 0.5f, 96, 64, 64},          // SRC_ALPHA, ONE_MINUS_SRC_ALPHA
+        {RenderBucket::Premultiplied, 0.5f, 128, 64, 64},      // ONE, ONE_MINUS_SRC_ALPHA
+        {RenderBucket::HudBlend, 0.5f, 96, 64, 64},
+        {RenderBucket::HudOpaque, 0.5f, 64, 0, 0},
+        {RenderBucket::HudAdditive, 0.5f, 191, 128, 128},
+        {RenderBucket::HudAdditive, 0.05f, 128, 128, 128},     // the alpha test drops it
+        {RenderBucket::HudOverlay, 0.5f, 96, 64, 64},
+    };
+    for (const Case& c : cases) {
+        Frame frame;
+        Probe background(RenderBucket::Background, 0.5f, 0.5f, 0.5f, 1.0f);
+        Probe probe(c.bucket, 0.25f, 0.0f, 0.0f, c.alpha);
+        frame.draw({&probe, &background});
+        EXPECT_TRUE(GlContext::pixelNear(320, 240, c.r, c.g, c.b, 4))
+            << "bucket " << c.bucket << " gave " << GlContext::pixel(320, 240)[0] << ","
+            << GlContext::pixel(320, 240)[1] << "," << GlContext::pixel(320, 240)[2];
+        EXPECT_EQ(1, probe.draws);
+        const bool eyeSpace = c.bucket >= 5 && c.bucket <= 9;
+        EXPECT_EQ(eyeSpace ? 1 : 0, probe.viewUpdates) << c.bucket;
+    }
+}
+
+TEST(Renderer, PassOrderLetsLaterBucketsCoverEarlierOnes) {
+    Frame frame;
+    Probe hud(RenderBucket::HudOpaque, 0.0f, 1.0f, 0.0f, 1.0f);
+    Probe world(RenderBucket::Unlit, 1.0f, 0.0f, 0.0f, 1.0f);
+    Probe background(RenderBucket::Background, 0.0f, 0.0f, 1.0f, 1.0f);
+    frame.draw({&hud, &world, &background});
+    EXPECT_TRUE(GlContext::pixelNear(100, 100, 0, 255, 0));
+    frame.draw({&world, &background});
+    EXPECT_TRUE(GlContext::pixelNear(100, 100, 255, 0, 0));
+    frame.draw({&background});
+    EXPECT_TRUE(GlContext::pixelNear(100, 100, 0, 0, 255));
+    frame.draw({});
+    EXPECT_TRUE(GlContext::pixelNear(100, 100, 0, 0, 0));
+}
+
+// A bucket outside 0-15 is skipped, never used as an index.
+TEST(Renderer, DrawableWithoutARealBucketIsSkipped) {
+    Frame frame;
+    Probe unset(RenderBucket::None, 1, 1, 1, 1);
+    Probe wild(4000000000u, 1, 1, 1, 1);
+    Probe background(RenderBucket::Background, 0.0f, 0.0f, 1.0f, 1.0f);
+    frame.draw({&unset, &wild, &background});
+    EXPECT_EQ(0, unset.draws);
+    EXPECT_EQ(0, wild.draws);
+    EXPECT_TRUE(GlContext::pixelNear(10, 10, 0, 0, 255));
+}
+
+TEST(Renderer, QueuesGroupByTextureAndCollectCasters) {
+    Renderer renderer;
+    Texture* a = reinterpret_cast<Texture*>(0x1000);
+    Texture* b = reinterpret_cast<Texture*>(0x2000);
+    Probe n1(RenderBucket::Lit, 0, 0, 0, 1), n2(RenderBucket::Lit, 0, 0, 0, 1), n3(RenderBucket::Lit, 0, 0, 0, 1);
+    Probe n4(RenderBucket::Additive, 0, 0, 0, 1);
+    n1.texture0 = a;
+    n2.texture0 = b;
+    n3.texture0 = a;
+    n2.castsShadow = 1;
+    n4.castsShadow = 1;
+    RenderList list = {&n1, &n2, &n3, &n4};
+    renderer.buildQueues(list);
+    const auto& lit = renderer.bucket(RenderBucket::Lit);
+    ASSERT_EQ(3u, lit.size());
+    // The two nodes of texture a stand together, in list order.
+    int firstA = lit[0].texture == a ? 0 : 1;
+    EXPECT_EQ(&n1, lit[firstA].node);
+    EXPECT_EQ(&n3, lit[firstA + 1].node);
+    EXPECT_EQ(1u, renderer.bucket(RenderBucket::Additive).size());
+    EXPECT_EQ((std::vector<RenderNode*>{&n2, &n4}), renderer.shadowCasters);
+    renderer.buildQueues(RenderList{});
+    EXPECT_TRUE(renderer.bucket(RenderBucket::Lit).empty());
+    EXPECT_TRUE(renderer.shadowCasters.empty());
+}
+
+TEST(Renderer, LightsAreSwitchedOnlyWhenTheCountChanges) {
+    Frame frame;
+    StaticLight first, second;
+    frame.draw({&first, &second});
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT1));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT2));
+    frame.draw({&first});
+    EXPECT_TRUE(glIsEnabled(GL_LIGHT0));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
+    frame.draw({});
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT0));
+}
+
+// The light model of the lit pass follows the texture quality; it ends single-colour.
+TEST(Renderer, LitPassLightModelFollowsTextureQuality) {
+    struct Seen : Probe {
+        using Probe::Probe;
+        void draw() override {
+            glGetIntegerv(GL_LIGHT_MODEL_COLOR_CONTROL, &colourControl);
+            glGetIntegerv(GL_LIGHT_MODEL_LOCAL_VIEWER, &localViewer);
+            lighting = glIsEnabled(GL_LIGHTING);
+        }
+        GLint colourControl = 0, localViewer = 0;
+        GLboolean lighting = 0;
+    };
+    const int32_t saved = textureQuality;
+    for (int quality : {0, 1}) {
+        textureQuality = quality;
+        Frame frame;
+        Seen seen(RenderBucket::Lit, 1, 1, 1, 1);
+        frame.draw({&seen});
+        EXPECT_TRUE(seen.lighting);
+        EXPECT_EQ(quality ? GL_SEPARATE_SPECULAR_COLOR : GL_SINGLE_COLOR, seen.colourControl);
+        EXPECT_EQ(quality ? 1 : 0, seen.localViewer);
+        GLint after = 0;
+        glGetIntegerv(GL_LIGHT_MODEL_COLOR_CONTROL, &after);
+        EXPECT_EQ(GL_SINGLE_COLOR, after);
+    }
+    textureQuality = saved;
+}
