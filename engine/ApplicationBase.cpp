@@ -9,9 +9,7 @@
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Mouse.h"
-#ifdef KRAIL_HAVE_DISPLAY
 #include "platform/DisplaySettings.h"
-#endif
 
 void ApplicationBase::quit() {
     if (currentState) currentState->leave();
@@ -20,10 +18,8 @@ void ApplicationBase::quit() {
 
 void ApplicationBase::resize(int32_t width, int32_t height) {
     glViewport(0, 0, width, height);
-#ifdef KRAIL_HAVE_DISPLAY
     windowWidth = width;
     windowHeight = height;
-#endif
     if (gMouse) {
         gMouse->width = float(width);
         gMouse->height = float(height);
@@ -57,13 +53,8 @@ int32_t ApplicationBase::run() {
     gControls = new Controls(gKeyboard, gJoystick);
     gLog << "." << ".";
     gMouse = new Mouse();
-#ifdef KRAIL_HAVE_DISPLAY
     gMouse->width = float(windowWidth);
     gMouse->height = float(windowHeight);
-#else
-    gMouse->width = 640.0f;
-    gMouse->height = 480.0f;
-#endif
     gLog << "done (" << gJoystick->count << " joystick(s) found)" << std::endl;
 
     gLog << "Loading input config...";

@@ -1,22 +1,41 @@
 # Shared end-to-end harness: source it from tests/e2e/test_*.sh, which run as
 #   bash test_x.sh <krailoskir> <run folder>
-# under their own Xvfb display. The game runs in a fresh temporary folder that links the
-# run folder's data/ and manual/, so every test starts without settings files.
+# Each test gets its own Xvfb display (the server picks a free number itself, so tests of
+# several builds on one machine never share one). The game runs in a fresh temporary folder
+# that links the run folder's data/ and manual/, so every test starts without settings files.
 
 E2E_EXE=$(readlink -f "$1")
 E2E_RUN=$(readlink -f "$2")
 E2E_DIR=$(mktemp -d /tmp/krail-e2e.XXXXXX)
 E2E_PID=
 E2E_STATUS=
+E2E_XVFB=
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
     wait "$E2E_PID" 2>/dev/null
   fi
+  if [ -n "$E2E_XVFB" ]; then
+    kill "$E2E_XVFB" 2>/dev/null
+    wait "$E2E_XVFB" 2>/dev/null
+  fi
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
 }
 trap e2e_cleanup EXIT
+
+e2e_start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$E2E_DIR/display" 2> "$E2E_DIR/xvfb.txt" &
+  E2E_XVFB=$!
+  local i=0
+  while [ ! -s "$E2E_DIR/display" ]; do
+    [ $i -ge 100 ] && { echo "FAIL: Xvfb did not start"; cat "$E2E_DIR/xvfb.txt"; exit 1; }
+    sleep 0.1
+    i=$((i + 1))
+  done
+  export DISPLAY=":$(tr -d '\n' < "$E2E_DIR/display")"
+}
+e2e_start_display
 
 e2e_fail() {
   echo "FAIL: $*"
@@ -63,6 +82,26 @@ e2e_wait_log() {
     i=$((i + 1))
   done
   e2e_fail "no '$text' in the log after ${timeout}s"
+}
+
+# Waits for the game's window and gives it a moment to take the keyboard.
+e2e_wait_window() {
+  local i=0
+  while ! xdotool search --name "^Krail Oskir$" >/dev/null 2>&1; do
+    if [ $i -ge 100 ]; then
+      echo "DISPLAY=$DISPLAY windows:"; xdotool search --name . getwindowname %@ 2>&1 | head
+      e2e_fail "no game window"
+    fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  sleep 0.5
+}
+
+# Start-up done: the standard textures are read and the window is up.
+e2e_wait_ready() {
+  e2e_wait_log "Loading standard textures...done" "${1:-30}"
+  e2e_wait_window
 }
 
 # Holds a key long enough for polling to see it, then leaves time before the next one.

@@ -10,7 +10,7 @@ head -c 464 /dev/zero | tr '\0' 'Z' > "$E2E_DIR/KrailOskir.sav"
 head -c 300 /dev/urandom > "$E2E_DIR/KrailOskir.ctr"
 
 e2e_start
-e2e_wait_log "Loading standard textures...done"
+e2e_wait_ready
 e2e_quit
 e2e_wait_exit 20
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
@@ -26,7 +26,7 @@ head -c 30 "$E2E_DIR/KrailOskir.scr" > "$E2E_DIR/cut.scr" && mv "$E2E_DIR/cut.sc
 e2e_write info.lck 'TLCK\t= 731\r\nswrm=468\r\nLANCH\t= 2\r\n'
 e2e_write KrailOskir.cfg 'Res = 1\r\nGAMMA = 1.0625\r\n'
 e2e_start
-e2e_wait_log "Loading standard textures...done"
+e2e_wait_ready
 e2e_quit
 e2e_wait_exit 20
 e2e_log_order "Parsing config file...done" "Loading high scores...failed"

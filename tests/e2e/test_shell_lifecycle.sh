@@ -4,8 +4,7 @@ source "$(dirname "$0")/harness.sh"
 
 e2e_layout
 e2e_start
-e2e_wait_log "Loading standard textures...done"
-sleep 0.5
+e2e_wait_ready
 e2e_key Escape
 e2e_screenshot shot.xwd
 [ -s "$E2E_DIR/shot.xwd" ] || e2e_fail "empty screenshot"
@@ -33,7 +32,7 @@ head -1 "$E2E_DIR/KrailOskir.cfg" | grep -qx "res =[0-4]" || e2e_fail "KrailOski
 # A second run reads what the first wrote.
 rm -f "$E2E_DIR/krail.log"
 e2e_start
-e2e_wait_log "Loading standard textures...done"
+e2e_wait_ready
 e2e_quit
 e2e_wait_exit 20
 e2e_log_order "Parsing config file...done" "Loading high scores...done" "Loading input config...done"
