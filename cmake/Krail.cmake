@@ -62,6 +62,17 @@ add_executable(krailoskir ${CMAKE_SOURCE_DIR}/engine/main.cpp)
 target_link_libraries(krailoskir PRIVATE app)
 set_target_properties(krailoskir PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KRAIL_RUN_DIR})
 
+if(KRAIL_FUZZ)
+  file(GLOB KRAIL_FUZZERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/fuzz/*.cpp)
+  foreach(src ${KRAIL_FUZZERS})
+    get_filename_component(fname ${src} NAME_WE)
+    add_executable(fuzz_${fname} ${src})
+    target_link_libraries(fuzz_${fname} PRIVATE app)
+    target_link_options(fuzz_${fname} PRIVATE -fsanitize=fuzzer)
+  endforeach()
+  return()
+endif()
+
 # The content set, when its generator exists; until then a small stand-in archive of the
 # standard textures, so the program starts.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)

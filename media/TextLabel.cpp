@@ -11,6 +11,11 @@ TextLabel::TextLabel() { bucket = RenderBucket::HudAdditive; }
 
 TextLabel::TextLabel(const std::string& labelText) : text(labelText) { bucket = RenderBucket::HudAdditive; }
 
+void TextLabel::setFont(Font* labelFont) {
+    font = labelFont;
+    texture0 = labelFont ? labelFont->texture : nullptr;
+}
+
 void TextLabel::toGlyphCodes(const std::string& in, std::string& out) {
     out.resize(in.size());
     for (size_t i = 0; i < in.size(); ++i) {

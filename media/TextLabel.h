@@ -13,6 +13,8 @@ public:
     TextLabel();
     explicit TextLabel(const std::string& text);
     void draw() override;
+    // The font and its texture (unit 0), which the renderer binds before draw.
+    void setFont(Font* labelFont);
 
     // Codes the font has no glyph for (below 32, above 159) become blanks.
     static void toGlyphCodes(const std::string& text, std::string& out);

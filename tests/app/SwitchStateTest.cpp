@@ -66,7 +66,7 @@ TEST(SwitchState, EndOfGameRulesUnlocksAndNameEntry) {
         p.turboUnlocked = c.turboUnlocked, p.gameAbandoned = c.abandoned;
         app->playerShip.score = c.score;
         app->menuState.swarmMessage = app->menuState.turboMessage = 1;  // stale from a previous game
-        app->menuState.nameEntryShown = 0;
+        app->menuState.namePromptLabel.dead = 1;  // only the name-entry page shows it
         StateInterface* before = &app->endingState;
         app->currentState = before;
         app->gameState.timeStep = double(0.0375f);
@@ -80,7 +80,7 @@ TEST(SwitchState, EndOfGameRulesUnlocksAndNameEntry) {
         EXPECT_EQ(bool(p.turboUnlocked), c.turboAfter) << c.what;
         EXPECT_EQ(bool(app->menuState.swarmMessage), c.swarmMessage) << c.what;
         EXPECT_EQ(bool(app->menuState.turboMessage), c.turboMessage) << c.what;
-        EXPECT_EQ(bool(app->menuState.nameEntryShown), c.nameEntry) << c.what;
+        EXPECT_EQ(!app->menuState.namePromptLabel.dead, c.nameEntry) << c.what;
         EXPECT_EQ(app->gameState.timeStep, double(0.05f)) << c.what;
     }
 }

@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <fstream>
+#include <thread>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -306,6 +310,25 @@ TEST_F(SoundManagerTest, BadMusicFilesRaiseTheMusicError)
     // A plain relative path with dots in names is fine.
     ASSERT_TRUE(TempDir::writeFile("my..track.bin", makeOgg(22050, 1, 2000)));
     EXPECT_NO_THROW(sound->loadMusic("my..track.bin"));
+}
+
+// A stream that cannot seek has no known length: that is the music error, not a track of
+// garbage size.
+TEST_F(SoundManagerTest, MusicOfUnknownLengthIsRefused)
+{
+    const std::string ogg = makeOgg(22050, 1, 2000);
+    ASSERT_LT(ogg.size(), 60000u) << "must fit the pipe's buffer";
+    ASSERT_EQ(mkfifo("stream.bin", 0600), 0);
+    std::thread writer([&ogg] { std::ofstream("stream.bin", std::ios::binary) << ogg; });
+    std::string thrown;
+    try {
+        sound->loadMusic("stream.bin");
+    } catch (const std::string& text) {
+        thrown = text;
+    }
+    writer.join();
+    EXPECT_EQ(thrown, "Cannot open file stream.bin\nUnknown length of the Vorbis stream");
+    EXPECT_EQ(sound->getMusic("stream.bin"), nullptr);
 }
 
 TEST_F(SoundManagerTest, MusicLoopsFadesAndReplacesTheTrack)

@@ -1,0 +1,9 @@
+#include "frontend/LoadCancelButton.h"
+
+#include "frontend/LoadDialog.h"
+
+void LoadCancelButton::activate()
+{
+    if (dialog)
+        dialog->cancelAction();
+}

@@ -1,0 +1,20 @@
+// The whole content build: recipes and data files in, archive and music files out.
+#pragma once
+
+#include "krailgen/Archive.h"
+
+namespace gen {
+
+struct Output {
+  Archive archive;
+  std::map<std::string, Bytes> music;  // file name inside data/bin -> Ogg Vorbis bytes
+};
+
+// Builds everything from a content folder (recipes/ and archive/), then checks it.
+Output generate(const std::string& contentDir, unsigned threads = 0);
+// Checks the data files of an archive against each other (levels down to textures).
+void checkContent(const Archive& archive, const std::map<std::string, Bytes>& music);
+// Writes krail.dat and bin/*.bin into a data folder.
+void writeOutput(const Output& out, const std::string& dataDir);
+
+}  // namespace gen

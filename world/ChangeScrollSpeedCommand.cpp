@@ -1,0 +1,8 @@
+#include "world/ChangeScrollSpeedCommand.h"
+
+#include "world/GameState.h"
+
+bool ChangeScrollSpeedCommand::execute() {
+    gLevelGame->setScrollSpeed(steps, speed);
+    return true;
+}

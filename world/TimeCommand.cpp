@@ -1,0 +1,8 @@
+#include "world/TimeCommand.h"
+
+#include "world/GameState.h"
+
+bool TimeCommand::execute() {
+    gLevelGame->stageTime = steps;
+    return true;
+}

@@ -1,0 +1,10 @@
+#include "world/WaitEnemyCommand.h"
+
+#include "world/GameState.h"
+
+bool WaitEnemyCommand::execute() {
+    const int count = static_cast<int>(gLevelGame->enemies.size());
+    if (limit == -1)
+        limit = static_cast<int>(static_cast<float>(count) * factor);
+    return count <= limit;
+}
