@@ -117,13 +117,28 @@ e2e_keys() {
   for k in "$@"; do e2e_key "$k"; done
 }
 
+# Alt+F4, held long enough for a slow frame to see both keys down.
 e2e_quit() {
   xdotool keydown Alt_L
   xdotool keydown F4
-  sleep 0.1
+  sleep 0.3
   xdotool keyup F4
   xdotool keyup Alt_L
   sleep 0.15
+}
+
+# Alt+F4, pressed again every 5 s while the game still runs (a frame that takes longer than
+# the hold misses it), then the exit status as e2e_wait_exit gives it.
+e2e_quit_and_wait() {
+  local timeout=${1:-30} waited=0
+  while [ $waited -lt "$timeout" ]; do
+    e2e_quit
+    local i=0
+    while [ $i -lt 50 ] && kill -0 "$E2E_PID" 2>/dev/null; do sleep 0.1; i=$((i + 1)); done
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    waited=$((waited + 5))
+  done
+  e2e_wait_exit 1
 }
 
 e2e_screenshot() {

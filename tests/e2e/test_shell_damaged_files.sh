@@ -11,8 +11,7 @@ head -c 300 /dev/urandom > "$E2E_DIR/KrailOskir.ctr"
 
 e2e_start
 e2e_wait_ready
-e2e_quit
-e2e_wait_exit 20
+e2e_quit_and_wait 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
 e2e_log_order "Parsing config file...failed" "Loading high scores...failed" "Loading saved games...failed (cheater)" \
   "Loading input config..." "Saving high scores...done" "Stopping SDL...done"
@@ -27,8 +26,7 @@ e2e_write info.lck 'TLCK\t= 731\r\nswrm=468\r\nLANCH\t= 2\r\n'
 e2e_write KrailOskir.cfg 'Res = 1\r\nGAMMA = 1.0625\r\n'
 e2e_start
 e2e_wait_ready
-e2e_quit
-e2e_wait_exit 20
+e2e_quit_and_wait 30
 e2e_log_order "Parsing config file...done" "Loading high scores...failed"
 [ "$(printf 'TLCK\t= 731\nSWRM\t= 468\nLANCH\t= 2')" = "$(cat "$E2E_DIR/info.lck")" ] || \
   e2e_fail "info.lck: $(cat "$E2E_DIR/info.lck")"

@@ -8,8 +8,7 @@ e2e_wait_ready
 e2e_key Escape
 e2e_screenshot shot.xwd
 [ -s "$E2E_DIR/shot.xwd" ] || e2e_fail "empty screenshot"
-e2e_quit
-e2e_wait_exit 20
+e2e_quit_and_wait 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
 
 e2e_log_order "Starting application" "Mounting VFS...done" "Enumerating resolutions..." \
@@ -33,7 +32,6 @@ head -1 "$E2E_DIR/KrailOskir.cfg" | grep -qx "res =[0-4]" || e2e_fail "KrailOski
 rm -f "$E2E_DIR/krail.log"
 e2e_start
 e2e_wait_ready
-e2e_quit
-e2e_wait_exit 20
+e2e_quit_and_wait 30
 e2e_log_order "Parsing config file...done" "Loading high scores...done" "Loading input config...done"
 echo PASS
