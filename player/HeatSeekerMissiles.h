@@ -8,4 +8,6 @@ public:
 
     HeatSeekerMissiles();
 
+    void fire(const Matrix3& frame, const Matrix4& world, const Matrix3& prevFrame, const Matrix4& prevWorld) override;
+
 };

@@ -9,6 +9,7 @@ public:
     Hornets();
 
     void reset() override;
+    void fire(const Matrix3& frame, const Matrix4& world, const Matrix3& prevFrame, const Matrix4& prevWorld) override;
 
     bool side = false;
 };

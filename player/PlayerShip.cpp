@@ -3,8 +3,10 @@
 #include "engine/Controls.h"
 #include "engine/Globals.h"
 #include "engine/Profile.h"
+#include "engine/Random.h"
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
+#include "player/Hornet.h"
 #include "player/SmartBomb.h"
 #include "world/GameState.h"
 
@@ -471,5 +473,27 @@ void PlayerShip::launchSmartBomb()
 
 void PlayerShip::launchHornets()
 {
-    // The SWARM burst's hornets come with the hornet weapon.
+    // Red and weak behind the pulse gun, blue behind the tier-1 guns, green and strong otherwise.
+    int colour = 0;
+    int hornetDamage = 200 * 47;
+    if (primary == &pulseGun) {
+        colour = 2;
+        hornetDamage = 4 * 47;
+    } else if (primary == &mk2MachineGun || primary == &photonCannon) {
+        colour = 1;
+        hornetDamage = 20 * 47;
+    }
+    for (int n = 0; n < 2; ++n) {
+        const int r1 = Random::next();
+        const int r2 = Random::next();
+        const int r3 = Random::next();
+        const Vector3 v(-1.0f - 3.0f * r2 / 32767.0f, 8.0f * r1 / 32767.0f - 4.0f, 2.0f * r3 / 32767.0f - 1.0f);
+        Hornet* hornet = Hornet::spawn(model.world.transform(Vector3(0.0f, 0.0f, -2.5f)), v * 0.115f, 0);
+        hornet->node.colour = colour;
+        hornet->damage = hornetDamage;
+        if (game)
+            game->addPlayerShot(hornet);
+        hornet->preFly();
+        hornet->velocity = v;
+    }
 }

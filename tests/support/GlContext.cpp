@@ -21,7 +21,8 @@ Renderer& GlContext::renderer() {
     maxColorDepth = 32;
     shared = new Renderer;
     shared->init();
-    std::atexit([] { SDL_Quit(); });
+    // No SDL_Quit at exit: it would unload the GL driver before the leak check, whose reports from the
+    // unloaded driver can then no longer be told apart from ours. The window goes with the process.
     return *shared;
 }
 

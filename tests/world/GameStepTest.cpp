@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "media/FakeDisplay.h"
 #include "media/Panel.h"
+#include "platform/DisplaySettings.h"
 #include "media/TextLabel.h"
 #include "world/Hud.h"
 #include "WorldFixture.h"
@@ -13,6 +15,8 @@ const int kEscape = 27;
 const int kTab = 9;
 const int kCapsLock = 301;
 const int kKeyA = 97;
+const int kF6 = 287;
+const int kF7 = 288;
 
 class GameStepTest : public ::testing::Test, public WorldFixture {};
 
@@ -183,6 +187,26 @@ TEST_F(GameStepTest, EscapeDuringTheStageClearIsUsedUpAndIgnored) {
     steps(1);
     EXPECT_FALSE(game.paused);
     EXPECT_EQ(keyboard->counters[kEscape], keyboard->repeatDelay);
+}
+
+TEST_F(GameStepTest, F6AndF7StepTheGammaAndF6WinsWhenBothArePressed) {
+    FakeDisplay display;
+    startLevel("time:100\n");
+    ASSERT_TRUE(setGamma(1.0f));
+    press(kF6);
+    steps(1);
+    EXPECT_FLOAT_EQ(getGamma(), 1.0625f);
+    release(kF6);
+    press(kF7);
+    steps(1);
+    EXPECT_FLOAT_EQ(getGamma(), 1.0f);
+    press(kF6);  // F7 still held, but its hit is used up; F6 comes first anyway
+    keyboard->counters[kF7] = 0;
+    steps(1);
+    EXPECT_FLOAT_EQ(getGamma(), 1.0625f);
+    release(kF6);
+    release(kF7);
+    setGamma(1.0f);
 }
 
 TEST_F(GameStepTest, ClockCountsDownIntoTheHud) {

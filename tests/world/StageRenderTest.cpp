@@ -81,10 +81,15 @@ TEST(StageRender, FirstStageShowsGroundAndHud) {
         renderer.renderFrame(game.renderList);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 
-        // The F8 screenshot of that frame: 24-bit BGR lines from the bottom up after an 18-byte header.
+        // F8 in the next step takes the screenshot of that frame: 24-bit BGR lines from the bottom up
+        // after an 18-byte header.
         TempDir dir;
         const std::string name = screenshotName(screenshotCounter);
-        saveScreenshot();
+        input.keys[289] = 1;
+        keyboard.update();
+        keyboard.counters[289] = 0;
+        game.step();
+        input.keys[289] = 0;
         const std::string shot = TempDir::readFile(name);
         const int w = windowWidth;
         const int h = windowHeight;

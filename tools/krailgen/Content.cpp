@@ -1,6 +1,7 @@
 #include "krailgen/Content.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace gen {
 
@@ -107,7 +108,45 @@ void Checker::mesh(const std::string& n, const std::string& from, int line) {
   need(n, from, line, "mesh");
   if (!checked.insert(n).second) return;
   const Bytes& b = archive.get(n);
-  if (b.size() < 332) throw GenError(from, line, "mesh '" + n + "' is too short");
+  // Walk the layout the game reads: every count must fit the file and every index the vertices.
+  size_t p = 328;
+  auto fail = [&](const std::string& what) -> void { throw GenError(from, line, "mesh '" + n + "': " + what); };
+  auto u32 = [&]() -> uint32_t {
+    if (p + 4 > b.size()) fail("ends inside its counts");
+    uint32_t v;
+    std::memcpy(&v, b.data() + p, 4);
+    p += 4;
+    return v;
+  };
+  auto u16 = [&]() -> uint16_t {
+    if (p + 2 > b.size()) fail("ends inside its indices");
+    uint16_t v = static_cast<uint16_t>(b[p] | (b[p + 1] << 8));
+    p += 2;
+    return v;
+  };
+  if (b.size() < 332) fail("is too short");
+  uint32_t v = u32();
+  if (v == 0 || v > 65535) fail("needs 1 to 65535 vertices");
+  p += 26ull * v;
+  uint32_t strips = u32();
+  for (uint32_t s = 0; s < strips; ++s) {
+    int32_t len = static_cast<int32_t>(u32());
+    if (len < 0) fail("has a negative strip length");
+    for (int32_t k = 0; k < len; ++k) if (u16() >= v) fail("has a strip index out of range");
+  }
+  uint32_t t = u32();
+  if (t % 3) fail("has a triangle list that is not a multiple of 3");
+  for (uint32_t k = 0; k < t; ++k) if (u16() >= v) fail("has a triangle index out of range");
+  uint32_t spheres = u32();
+  if (spheres & (spheres + 1)) fail("needs a complete sphere tree (1, 3, 7, 15 ... spheres)");
+  std::vector<int32_t> firsts;
+  for (uint32_t k = 0; k < spheres; ++k) {
+    p += 16;
+    firsts.push_back(static_cast<int32_t>(u32()));
+  }
+  uint32_t kc = u32();
+  for (uint32_t k = 0; k < kc; ++k) if (u16() >= v) fail("has a collision index out of range");
+  for (int32_t f : firsts) if (f != -1 && (f < 0 || static_cast<uint32_t>(f) + 2 >= kc)) fail("has a sphere whose triangle is out of range");
   std::string tex(reinterpret_cast<const char*>(b.data() + 72), strnlen(reinterpret_cast<const char*>(b.data() + 72), 256));
   texture(tex, n, 1);
 }
@@ -300,11 +339,13 @@ void Checker::script(const std::string& n) {
   static const std::set<std::string> bonusKinds = {"primary", "secondary", "cash250", "cash500", "cash1000", "bomb"};
   bool speedSet = false;
   std::string last;
+  int lastLine = 1;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string l = lines[i];
     int ln = static_cast<int>(i + 1);
     if (l.empty() || l[0] == '#') continue;
     l = lower(l);
+    lastLine = ln;
     size_t colon = l.find(':');
     std::string kw = colon == std::string::npos ? l : l.substr(0, colon);
     std::vector<std::string> args = colon == std::string::npos ? std::vector<std::string>{} : split(l.substr(colon + 1), ':');
@@ -400,7 +441,7 @@ void Checker::script(const std::string& n) {
       for (size_t k = 0; k < 3; ++k) num(k, false);
     }
   }
-  if (last != "endstage" && last != "ennemiboss") throw GenError(n, static_cast<int>(lines.size()), "a stage script ends with 'endstage' or 'ennemiboss'");
+  if (last != "endstage" && last != "ennemiboss") throw GenError(n, lastLine, "a stage script ends with 'endstage' or 'ennemiboss'");
 }
 
 }  // namespace gen
