@@ -1,5 +1,6 @@
 #include "frontend/MenuState.h"
 
+#include "engine/Controls.h"
 #include "engine/Globals.h"
 #include "engine/HighScores.h"
 #include "engine/Profile.h"
@@ -552,7 +553,113 @@ void MenuState::showOptionsPage()
 
 void MenuState::showControlsPage()
 {
-    showMainPage();
+    hideMainButtons();
+    menuPanel.dead = 0;
+    backButton.dead = 0;
+    pageTitleLabel.dead = 0;
+    KeyBindingButton* keys[6] = {&upKeyButton, &downKeyButton, &leftKeyButton, &rightKeyButton, &fireKeyButton, &bombKeyButton};
+    JoyBindingButton* joys[2] = {&joyFireButton, &joyBombButton};
+    for (KeyBindingButton* b : keys)
+        b->dead = 0;
+    for (JoyBindingButton* b : joys)
+        b->dead = 0;
+    backButton.hideList.clear();
+
+    // Two columns: up, down, fire, joystick fire and right, left, bomb, joystick bomb, with BACK
+    // closing both rings; left and right jump to the other button of the row.
+    ButtonHandler* columns[2][5] = {{&upKeyButton, &downKeyButton, &fireKeyButton, &joyFireButton, &backButton},
+                                    {&rightKeyButton, &leftKeyButton, &bombKeyButton, &joyBombButton, &backButton}};
+    for (int c = 0; c < 2; ++c) {
+        ButtonHandler** column = columns[c];
+        for (int i = 0; i < 4; ++i) {
+            column[i]->down = column[i + 1];
+            column[i + 1]->up = column[i];
+            column[i]->left = column[i]->right = columns[1 - c][i];
+        }
+        column[0]->up = &backButton;
+    }
+    backButton.down = &upKeyButton;
+    backButton.up = &joyFireButton;
+
+    focusManager.handlers.clear();
+
+    pageTitleLabel.position.set(18.0f, 27.5f, 0.0f);
+    pageTitleLabel.text.clear();
+    pageTitleLabel.setFont(gFont);
+    if (std::find(roots.begin(), roots.end(), &pageTitleLabel) == roots.end())
+        addRoot(&pageTitleLabel);
+    backButton.hideList.push_back(&pageTitleLabel);
+    for (KeyBindingButton* b : keys)
+        backButton.hideList.push_back(b);
+    for (JoyBindingButton* b : joys)
+        backButton.hideList.push_back(b);
+
+    const int* bindings[6] = {nullptr};
+    if (gControls) {
+        bindings[0] = &gControls->upKey;
+        bindings[1] = &gControls->downKey;
+        bindings[2] = &gControls->leftKey;
+        bindings[3] = &gControls->rightKey;
+        bindings[4] = &gControls->fireKey;
+        bindings[5] = &gControls->bombKey;
+    }
+    const struct {
+        const char* text;
+        float x, y;
+        bool centred;
+        KeyBindingButton* button;  // the row's binding, or null for a section title
+        int key;                   // index into the key bindings, or -1 for a joystick row
+    } rows[kControlsLabelCount] = {
+        {"KEYBOARD", 14, 18, true, nullptr, 0},   {"UP", 2, 16, false, keys[0], 0},
+        {"DOWN", 2, 14, false, keys[1], 1},       {"LEFT", 15, 14, false, keys[2], 2},
+        {"RIGHT", 15, 16, false, keys[3], 3},     {"FIRE", 2, 12, false, keys[4], 4},
+        {"BOMB", 15, 12, false, keys[5], 5},      {"JOYSTICK", 14, 9, true, nullptr, 0},
+        {"FIRE", 2, 7, false, joys[0], -1},       {"BOMB", 15, 7, false, joys[1], -1},
+    };
+    for (int i = 0; i < kControlsLabelCount && controlsLabels; ++i) {
+        TextLabel& label = controlsLabels[i];
+        label.dead = 0;
+        label.position.set(rows[i].x, rows[i].y, 0.0f);
+        label.text = rows[i].text;
+        label.centred = rows[i].centred ? 1 : 0;
+        label.setFont(gFont);
+        attach(menuPanel, label);
+        backButton.hideList.push_back(&label);
+        KeyBindingButton* b = rows[i].button;
+        if (!b)
+            continue;
+        b->owner = this;
+        b->position.set(rows[i].x + 3.0f, rows[i].y - 1.0f, 0.0f);
+        if (rows[i].key >= 0) {
+            if (bindings[rows[i].key])
+                b->setKey(*bindings[rows[i].key]);
+        } else if (gControls) {
+            static_cast<JoyBindingButton*>(b)->setButton(b == joys[0] ? gControls->joyFire : gControls->joyBomb);
+        }
+        b->label.setFont(gFont);
+        b->label.centred = 1;
+        focusManager.handlers.push_back(b);
+    }
+
+    backButton.owner = this;
+    placeButton(backButton, "BACK", 9.0f, 2.0f);
+    focusManager.handlers.push_back(&backButton);
+    backButton.selected = 1;
+    focusManager.focus = &backButton;
+    focusManager.escape = &backButton;
+
+    for (KeyBindingButton* b : keys)
+        attach(menuPanel, *b);
+    for (JoyBindingButton* b : joys)
+        attach(menuPanel, *b);
+    attach(menuPanel, backButton);
+
+    menuPanel.width = 27.0f;
+    menuPanel.height = 20.0f;
+    menuPanel.layout();
+    menuPanel.position.set(36.5f, 3.0f, menuPanel.position.z);
+    panelShift = 1;
+    settleRoots();
 }
 
 void MenuState::applyVideoOptions() { showMainPage(); }

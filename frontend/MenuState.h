@@ -5,17 +5,25 @@
 
 #include "engine/State.h"
 #include "frontend/BackButton.h"
+#include "frontend/BombKeyButton.h"
 #include "frontend/ControlsButton.h"
 #include "frontend/DifficultyButton.h"
+#include "frontend/DownKeyButton.h"
+#include "frontend/FireKeyButton.h"
 #include "frontend/FocusManager.h"
 #include "frontend/HighScoresButton.h"
+#include "frontend/JoyBombButton.h"
+#include "frontend/JoyFireButton.h"
+#include "frontend/LeftKeyButton.h"
 #include "frontend/LoadDialog.h"
 #include "frontend/LoadGameButton.h"
 #include "frontend/MenuTunnel.h"
 #include "frontend/NameEntryField.h"
 #include "frontend/OptionsButton.h"
 #include "frontend/QuitButton.h"
+#include "frontend/RightKeyButton.h"
 #include "frontend/StartGameButton.h"
+#include "frontend/UpKeyButton.h"
 #include "media/Camera.h"
 #include "media/ColorQuad.h"
 #include "media/Panel.h"
@@ -73,10 +81,19 @@ public:
     QuitButton quitButton;
     DifficultyButton difficultyButtons[DifficultyButton::ModeCount];
     BackButton backButton;
+    UpKeyButton upKeyButton;
+    DownKeyButton downKeyButton;
+    LeftKeyButton leftKeyButton;
+    RightKeyButton rightKeyButton;
+    FireKeyButton fireKeyButton;
+    BombKeyButton bombKeyButton;
+    JoyFireButton joyFireButton;
+    JoyBombButton joyBombButton;
     LoadDialog loadDialog;
     TextLabel* controlsLabels = nullptr;
     TextLabel* scoreNameLabels = nullptr;
     TextLabel* scoreValueLabels = nullptr;
+    TextLabel pageTitleLabel;
     TextLabel versionLabel;
     TextLabel messageLabel;
     int32_t messageTimer = 0;

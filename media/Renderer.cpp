@@ -195,6 +195,11 @@ void Renderer::bindMaterial(const material* m) {
     materialCache = m;
 }
 
+const material* Renderer::materialOf(RenderNode* node) {
+    auto* mesh = dynamic_cast<MeshNodeBase*>(node);
+    return mesh ? mesh->material : nullptr;
+}
+
 void Renderer::drawWithMatrix(RenderNode* node) {
     glPushMatrix();
     glMultMatrixf(&node->renderMatrix[0]);
@@ -232,8 +237,8 @@ void Renderer::drawBucket(uint32_t index, Form form) {
         bindUnit0(node->texture0);
         bindUnit1(node->texture1);
         if (form == Form::Lit) {
-            auto* mesh = dynamic_cast<MeshNodeBase*>(node);
-            if (mesh) bindMaterial(mesh->material);
+            const material* m = materialOf(node);
+            if (m) bindMaterial(m);
         }
         if (form == Form::EyeSpace) {
             node->updateViewPosition(viewMatrix);

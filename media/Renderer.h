@@ -38,6 +38,8 @@ public:
     void bindUnit0(Texture* texture);
     void bindUnit1(Texture* texture);
     void bindMaterial(const material* m);
+    // The material a lit drawable carries (mesh drawables), or null.
+    static const material* materialOf(RenderNode* node);
     // Push, the node's render matrix, draw, pop.
     void drawWithMatrix(RenderNode* node);
 

@@ -114,6 +114,7 @@ void TextureManager::unloadAll() {
 }
 
 void TextureManager::reloadAll() {
+    if (!fileSystem && !textures.empty()) throw std::string("TextureManager.getTexture : no VirtualFileSystem");
     try {
         for (auto& entry : textures) {
             std::string imageName = imageNameFor(entry.first, nullptr);

@@ -187,3 +187,32 @@ TEST_F(Textures, UnloadAndReloadKeepThePointers) {
     EXPECT_EQ(GL_CLAMP_TO_EDGE, param(described, GL_TEXTURE_WRAP_T));
     EXPECT_EQ(2, level0(described, GL_TEXTURE_WIDTH));
 }
+
+TEST(TextureDescriptor, KeysAndDefaults) {
+    struct Case {
+        const char* text;
+        const char* source;
+        uint8_t mipmap;
+        uint32_t wrapS, wrapT;
+        uint8_t alpha, forceBilinear;
+    } cases[] = {
+        {"source = Glow.TGA\n", "glow.tga", 1, 1, 1, 0, 0},
+        {"source=a.tga\nmipmap=off\nwrap_s=clamp\nwrap_t=CLAMP\nalpha=on\nforce_bilinear=on\n", "a.tga", 0, 0, 0, 1, 1},
+        {"source=a.tga\nmipmap=maybe\nwrap_s=mirror\nalpha=yes\nforce_bilinear=off\n", "a.tga", 1, 1, 1, 0, 0},
+        {"#source=hidden.tga\n source = b.tga\nsource=c.tga\n", "c.tga", 1, 1, 1, 0, 0},
+        {"mipmap=off\n", "", 0, 1, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TextureParams params;
+        EXPECT_EQ(c.source, TextureManager::parseDescriptor(c.text, params)) << c.text;
+        EXPECT_EQ(c.mipmap, params.mipmap) << c.text;
+        EXPECT_EQ(c.wrapS, params.wrapS) << c.text;
+        EXPECT_EQ(c.wrapT, params.wrapT) << c.text;
+        EXPECT_EQ(c.alpha, params.alpha) << c.text;
+        EXPECT_EQ(c.forceBilinear, params.forceBilinear) << c.text;
+        EXPECT_EQ(0, params.anisotropic);
+    }
+    EXPECT_EQ(".tex", TextureManager::getFileExtension("fontinter.tex"));
+    EXPECT_EQ(".tga", TextureManager::getFileExtension("a.b.tga"));
+    EXPECT_EQ("", TextureManager::getFileExtension("noext"));
+}

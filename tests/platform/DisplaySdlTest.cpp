@@ -1,0 +1,29 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/DisplaySdl.h"
+
+// The mode scan runs before the game starts SDL: it brings video up for the query and leaves it down.
+TEST(DisplaySdl, ModeScanLeavesVideoAsItFoundIt) {
+    const Uint32 before = SDL_WasInit(SDL_INIT_VIDEO);
+    DisplaySdl display;
+    std::vector<DisplayMode> modes = display.modes();
+    EXPECT_EQ(before, SDL_WasInit(SDL_INIT_VIDEO));
+    ASSERT_FALSE(modes.empty());
+    bool any32 = false;
+    for (const DisplayMode& mode : modes) {
+        EXPECT_TRUE(mode.bitsPerPixel == 32 || mode.bitsPerPixel == 16);
+        EXPECT_GT(mode.width, 0);
+        any32 = any32 || mode.bitsPerPixel == 32;
+    }
+    EXPECT_TRUE(any32);
+}
+
+// Before a window exists SDL cannot take a ramp: it is accepted and applied when the window opens.
+TEST(DisplaySdl, GammaBeforeTheWindowIsKept) {
+    DisplaySdl display;
+    uint16_t ramp[256];
+    for (int i = 0; i < 256; ++i) ramp[i] = static_cast<uint16_t>(257 * i);
+    EXPECT_TRUE(display.setGammaRamp(ramp, ramp, ramp));
+}
