@@ -24,16 +24,32 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# A display number picked at random from a wide range (Xvfb's own search starts at 0 and
+# can meet a server of another build on the same machine); a taken one is skipped.
 e2e_start_display() {
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$E2E_DIR/display" 2> "$E2E_DIR/xvfb.txt" &
-  E2E_XVFB=$!
-  local i=0
-  while [ ! -s "$E2E_DIR/display" ]; do
-    [ $i -ge 100 ] && { echo "FAIL: Xvfb did not start"; cat "$E2E_DIR/xvfb.txt"; exit 1; }
-    sleep 0.1
-    i=$((i + 1))
+  local try n i
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    n=$((300 + RANDOM % 3000))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2> "$E2E_DIR/xvfb.txt" &
+    E2E_XVFB=$!
+    for i in $(seq 50); do
+      kill -0 "$E2E_XVFB" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        sleep 0.2
+        kill -0 "$E2E_XVFB" 2>/dev/null || break  # the answer came from another server
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$E2E_XVFB" 2>/dev/null
+    wait "$E2E_XVFB" 2>/dev/null
+    E2E_XVFB=
   done
-  export DISPLAY=":$(tr -d '\n' < "$E2E_DIR/display")"
+  echo "FAIL: Xvfb did not start"
+  cat "$E2E_DIR/xvfb.txt"
+  exit 1
 }
 e2e_start_display
 
