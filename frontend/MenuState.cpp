@@ -3,6 +3,7 @@
 #include "engine/Controls.h"
 #include "engine/Globals.h"
 #include "engine/HighScores.h"
+#include "engine/Mouse.h"
 #include "engine/Profile.h"
 #include "frontend/KeyReader.h"
 #include "media/Font.h"
@@ -11,8 +12,10 @@
 #include "media/Renderer.h"
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
+#include "platform/DisplaySettings.h"
 #include "player/PlayerShip.h"
 
+#include <GL/gl.h>
 #include <SDL/SDL.h>
 
 #include <algorithm>
@@ -122,7 +125,7 @@ void MenuState::enter()
     messageTimer = 0;
 
     Node* order[] = {&messageLabel, &versionLabel, &titlePicture, &keyLight, &fillLight, &shadeQuad,
-                     &tunnel, &menuPanel, &loadDialog, &FocusManager::cursor()};
+                     &tunnel, &menuPanel, &loadDialog, &optionsDialog, &FocusManager::cursor()};
     for (Node* n : order)
         addRoot(n);
 
@@ -131,6 +134,7 @@ void MenuState::enter()
         b.dead = 1;
     backButton.dead = 1;
     loadDialog.position.z = 10.0f;
+    optionsDialog.position.z = 10.0f;
     menuPanel.position.z = 0.0f;
 
     showMainPage();
@@ -141,6 +145,8 @@ void MenuState::enter()
     }
     loadDialog.promptLabel.setFont(gFont);
     loadDialog.cancelButton.label.setFont(gFont);
+    optionsDialog.setFont();
+    optionsDialog.returnButton.owner = this;
     versionLabel.setFont(gFont);
     messageLabel.setFont(gFont);
 
@@ -547,8 +553,35 @@ void MenuState::showLoadPage()
 
 void MenuState::showOptionsPage()
 {
-    // Not built yet: stay on the main page.
-    showMainPage();
+    hideMainButtons();
+    menuPanel.purgeDead();
+    focusManager.handlers.clear();
+
+    OptionsDialog& d = optionsDialog;
+    d.values[OptionsDialog::Resolution] = int32_t(resolutionIndex);
+    d.values[OptionsDialog::ColourDepth] = colorDepth == 32 ? 1 : 0;
+    d.values[OptionsDialog::Textures] = textureQuality;
+    d.values[OptionsDialog::Shadows] = shadowQuality;
+    d.values[OptionsDialog::Vsync] = isVsyncOn() ? 1 : 0;
+
+    d.position.z = 0.0f;
+    menuPanel.position.z = 10.0f;
+
+    // The colour-depth maximum is taken here too: the window is built before the display modes
+    // are known.
+    const int32_t maxima[OptionsDialog::RowCount] = {int32_t(getMaxResolutionIndex()), getMaxColorDepth() >= 32 ? 1 : 0, 0,
+                                                     maxTextureQuality, shadowFitLevel, 1};
+    for (int r = 0; r < OptionsDialog::RowCount; ++r)
+        d.less[r].maximum = d.more[r].maximum = maxima[r];
+
+    for (int r = 0; r < OptionsDialog::RowCount; ++r) {
+        focusManager.handlers.push_back(d.lessButton(r));
+        focusManager.handlers.push_back(d.moreButton(r));
+    }
+    focusManager.handlers.push_back(&d.returnButton);
+    d.returnButton.selected = 1;
+    focusManager.focus = &d.returnButton;
+    focusManager.escape = &d.returnButton;
 }
 
 void MenuState::showControlsPage()
@@ -662,12 +695,54 @@ void MenuState::showControlsPage()
     settleRoots();
 }
 
-void MenuState::applyVideoOptions() { showMainPage(); }
+void MenuState::applyVideoOptions()
+{
+    showMainPage();
+    resetPanels();
+
+    const OptionsDialog& d = optionsDialog;
+    const int32_t resolution = d.values[OptionsDialog::Resolution];
+    const bool depth32 = d.values[OptionsDialog::ColourDepth] != 0;
+    const int32_t textures = d.values[OptionsDialog::Textures];
+    if (resolution == int32_t(resolutionIndex) && depth32 == (colorDepth == 32)) {
+        if (textures != textureQuality) {
+            textureQuality = textures;
+            if (gTextureManager)
+                gTextureManager->applyQuality(textures);
+        }
+        shadowQuality = d.values[OptionsDialog::Shadows];
+    } else {
+        // A new video mode is a new GL context: every display list and texture name goes.
+        tunnel.dropList();
+        resolutionIndex = uint32_t(resolution);
+        colorDepth = depth32 ? 32 : 16;
+        if (gFont && gFont->listBase)
+            glDeleteLists(gFont->listBase, 256);
+        if (gTextureManager)
+            gTextureManager->unloadAll();
+        textureQuality = textures;
+        if (Renderer* r = dynamic_cast<Renderer*>(renderer))
+            r->init();
+        if (gTextureManager)
+            gTextureManager->reloadAll();
+        if (gFont) {
+            gFont->reserveLists();
+            gFont->build(gFont->name.empty() ? std::string("fontinter.tex") : gFont->name);
+        }
+        shadowQuality = d.values[OptionsDialog::Shadows];
+        if (gMouse) {
+            gMouse->width = float(windowWidth);
+            gMouse->height = float(windowHeight);
+        }
+    }
+    vsyncEnabled = d.values[OptionsDialog::Vsync] != 0 ? 1 : 0;
+}
 
 void MenuState::resetPanels()
 {
     menuPanel.position.z = 0.0f;
     loadDialog.position.z = 10.0f;
+    optionsDialog.position.z = 10.0f;
 }
 
 void MenuState::hidePanel() { menuPanel.dead = 1; }

@@ -20,6 +20,7 @@
 #include "frontend/MenuTunnel.h"
 #include "frontend/NameEntryField.h"
 #include "frontend/OptionsButton.h"
+#include "frontend/OptionsDialog.h"
 #include "frontend/QuitButton.h"
 #include "frontend/RightKeyButton.h"
 #include "frontend/StartGameButton.h"
@@ -90,6 +91,7 @@ public:
     JoyFireButton joyFireButton;
     JoyBombButton joyBombButton;
     LoadDialog loadDialog;
+    OptionsDialog optionsDialog;
     TextLabel* controlsLabels = nullptr;
     TextLabel* scoreNameLabels = nullptr;
     TextLabel* scoreValueLabels = nullptr;

@@ -16,8 +16,10 @@ void MeshNode::draw() {
 }
 
 void MeshNode::setMesh(const std::string& name) {
+    // Logic tests run without managers: the node then stays without mesh and texture.
+    if (!gMeshManager) return;
     Mesh* found = gMeshManager->getMesh(name);
-    setMesh(found, gTextureManager->getTexture(found->textureName));
+    setMesh(found, gTextureManager ? gTextureManager->getTexture(found->textureName) : nullptr);
 }
 
 void MeshNode::setMesh(Mesh* newMesh, Texture* texture) {

@@ -12,14 +12,17 @@
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
 #include "support/GlContext.h"
+#include "engine/Globals.h"
 #include "world/EnemyDefinition.h"
+#include "world/GameState.h"
+#include "world/Ground.h"
+#include "world/LevelScript.h"
 #include "world/ShotDefinition.h"
 #include "world/Trajectory.h"
 
 namespace {
 
-std::vector<std::string> membersEnding(VfsArchive& archive, const std::string& tail) {
-  (void)archive;
+std::vector<std::string> membersEnding(const std::string& tail) {
   std::vector<std::string> out;
   // The directory is private to the archive: list the members from the tar itself.
   FILE* f = std::fopen("data/krail.dat", "rb");
@@ -36,12 +39,10 @@ std::vector<std::string> membersEnding(VfsArchive& archive, const std::string& t
 }
 
 VfsArchive& archive() {
-  static VfsArchive* a = [] {
-    auto* v = new VfsArchive();
-    v->mount("data/krail.dat");
-    return v;
-  }();
-  return *a;
+  static VfsArchive a;
+  static bool mounted = a.mount("data/krail.dat");
+  (void)mounted;
+  return a;
 }
 
 TEST(GameLoaders, MeshesLoadWithTheirTexturesAndCollisionTrees) {
@@ -50,7 +51,7 @@ TEST(GameLoaders, MeshesLoadWithTheirTexturesAndCollisionTrees) {
   GlContext::renderer();
   TextureManager textures;
   textures.fileSystem = &archive();
-  auto names = membersEnding(archive(), ".lml");
+  auto names = membersEnding(".lml");
   ASSERT_GT(names.size(), 30u);
   for (const auto& name : names) {
     SCOPED_TRACE(name);
@@ -71,7 +72,7 @@ TEST(GameLoaders, EveryTextureAndDescriptorUploads) {
   TextureManager textures;
   textures.fileSystem = &archive();
   for (const char* tail : {".tga", ".tex"})
-    for (const auto& name : membersEnding(archive(), tail)) {
+    for (const auto& name : membersEnding(tail)) {
       if (name.find("_h.tga") != std::string::npos) continue;  // height maps are grey images for the ground
       SCOPED_TRACE(name);
       EXPECT_NO_THROW(textures.getTexture(name));
@@ -83,7 +84,7 @@ TEST(GameLoaders, SoundsDecodeAndMusicLoads) {
   SoundManager sound;
   sound.setFileSystem(&archive());
   ASSERT_TRUE(sound.isEnabled()) << "the dummy audio driver should open";
-  for (const auto& name : membersEnding(archive(), ".wav")) EXPECT_NE(sound.getSound(name), nullptr) << name;
+  for (const auto& name : membersEnding(".wav")) EXPECT_NE(sound.getSound(name), nullptr) << name;
   for (const char* m : {"logo-quiven", "logo-ko", "main", "shop", "cinematic", "end_credits", "stageclear", "gameover",
                         "world1", "world2", "world3", "world4", "world5", "boss", "boss_final"}) {
     std::string path = std::string("data/bin/") + m + ".bin";
@@ -94,7 +95,7 @@ TEST(GameLoaders, SoundsDecodeAndMusicLoads) {
 }
 
 TEST(GameLoaders, TrajectoriesShotsAndEnemiesRead) {
-  for (const auto& name : membersEnding(archive(), ".trj")) {
+  for (const auto& name : membersEnding(".trj")) {
     VfsFile f = archive().getFile(name);
     Trajectory* t = nullptr;
     EXPECT_NO_THROW(t = Trajectory::read(name, f.getData(), f.getSize())) << name;
@@ -102,7 +103,7 @@ TEST(GameLoaders, TrajectoriesShotsAndEnemiesRead) {
     delete t;
   }
   for (const char* tail : {".shoot"})
-    for (const auto& name : membersEnding(archive(), tail)) {
+    for (const auto& name : membersEnding(tail)) {
       VfsFile f = archive().getFile(name);
       ConfigFile cf;
       auto in = f.textStream();
@@ -113,6 +114,59 @@ TEST(GameLoaders, TrajectoriesShotsAndEnemiesRead) {
       EXPECT_GE(d.shootFire, 1) << name;
       EXPECT_GT(d.sizeX, 0.0f) << name;
     }
+}
+
+// Every stage through the game's own readers: the level file's script builds one command a line
+// (an unknown keyword would silently build nothing), and the ground builds from its files.
+TEST(GameLoaders, LevelScriptsAndGroundsRead) {
+  GlContext::renderer();
+  TextureManager textures;
+  textures.fileSystem = &archive();
+  MeshManager meshes;
+  meshes.fileSystem = &archive();
+  gFileSystem = &archive();
+  gTextureManager = &textures;
+  gMeshManager = &meshes;
+  GameState game;  // the light commands hold the game's lights from the moment they are read
+  gLightGame = &game;
+  gLevelGame = &game;
+  for (const char* level : {"1_1/1_1.lvl", "1_2/1_2.lvl", "1_3/1_3.lvl", "2_1/2_1.lvl", "2_2/2_2.lvl", "2_3/2_3.lvl",
+                            "4_1/4_1.lvl", "4_2/4_2.lvl", "4_3/4_3.lvl", "3_1/3_1.lvl", "3_2/3_2.lvl", "3_3/3_3.lvl",
+                            "5/5.lvl"}) {
+    SCOPED_TRACE(level);
+    ConfigFile lvl;
+    {
+      VfsFile f = archive().getFile(level);
+      auto in = f.textStream();
+      lvl.parse(in);
+    }
+    ASSERT_TRUE(lvl.has("sequence"));
+    VfsFile seq = archive().getFile(lvl.get("sequence"));
+    auto text = seq.textStream();
+    int lines = 0;
+    for (std::string l; std::getline(text, l);)
+      if (!l.empty() && l[0] != '#') ++lines;
+    LevelScript script;
+    auto in = seq.textStream();
+    script.load(in);
+    EXPECT_EQ(static_cast<int>(script.commands.size()), lines);
+    script.clear();
+    if (lvl.has("ground")) {
+      Ground* ground = nullptr;
+      EXPECT_NO_THROW(ground = new Ground(lvl.get("ground")));
+      delete ground;
+    }
+  }
+  Ground* end = nullptr;
+  EXPECT_NO_THROW(end = new Ground("end/end.ground"));
+  delete end;
+  gLightGame = nullptr;
+  gLevelGame = nullptr;
+  gFileSystem = nullptr;
+  gTextureManager = nullptr;
+  gMeshManager = nullptr;
+  meshes.releaseAll();
+  textures.freeAll();
 }
 
 }  // namespace

@@ -405,7 +405,7 @@ void Checker::script(const std::string& n) {
       if (!args.empty()) throw GenError(n, ln, "'starfield' takes no arguments");
     } else if (kw == "moveground") {
       argc(2);
-      num(0, false);
+      if (num(0, false) <= 0) throw GenError(n, ln, "'moveground' only lifts: a distance of 0 or below does nothing");
       if (num(1, true) < 1) throw GenError(n, ln, "'moveground' needs 1 or more steps (it divides by them)");
     } else if (kw == "ennemi") {
       argc(4);

@@ -1,0 +1,9 @@
+#include "frontend/OptionsReturnButton.h"
+
+#include "frontend/MenuState.h"
+
+void OptionsReturnButton::activate()
+{
+    if (owner)
+        owner->applyVideoOptions();
+}
