@@ -268,3 +268,21 @@ TEST_F(StandardEnemyTest, MissingNamedAssetsAreFatal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StandardEnemyTest, ShotRecordsAndTrajectoriesAreCachedByName)
+{
+    ShotDefinition first = game.getShotDefinition("fire.shoot");
+    Trajectory* path = game.getTrajectory("line.trj");
+    files.files.erase("fire.shoot");
+    files.files.erase("line.trj");
+    first.counter = 17; // a holder's copy runs its own counter
+    const ShotDefinition again = game.getShotDefinition("fire.shoot");
+    EXPECT_EQ(again.counter, 0);
+    EXPECT_EQ(again.delay, 20);
+    EXPECT_EQ(game.getTrajectory("line.trj"), path);
+    EXPECT_THROW(game.getShotDefinition("missing.shoot"), std::string); // a missing file is fatal
+}
+
+} // namespace
