@@ -30,10 +30,12 @@
 #include "player/Bonus.h"
 #include "player/PlayerShip.h"
 #include "player/Projectile.h"
+#include "world/EnemyDefinition.h"
 #include "world/Ground.h"
 #include "world/Hud.h"
 #include "world/LevelCommand.h"
 #include "world/LevelScript.h"
+#include "world/Trajectory.h"
 
 float gPlayfieldTop = 22.0f;
 float gPlayfieldBottom = -13.6f;

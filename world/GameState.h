@@ -18,7 +18,7 @@ class Bonus;
 class Camera;
 class ColorQuad;
 class Enemy;
-class EnemyDefinition;
+struct EnemyDefinition;
 class FogNode;
 class GroundBase;
 class Hud;

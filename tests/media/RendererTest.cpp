@@ -10,10 +10,12 @@
 #include "media/RenderBucket.h"
 #include "media/Renderer.h"
 #include "media/StaticLight.h"
+#include "media/TextureManager.h"
 #include "platform/DisplaySettings.h"
 #include "platform/GlExtensions.h"
 #include "support/GlContext.h"
 #include "support/TempDir.h"
+#include "MediaFixtures.h"
 
 namespace {
 bool isTwoD(uint32_t bucket) { return bucket == 0 || (bucket >= 10 && bucket <= 13); }
@@ -217,4 +219,26 @@ TEST(Renderer, LitPassLightModelFollowsTextureQuality) {
         EXPECT_EQ(GL_SINGLE_COLOR, after);
     }
     textureQuality = saved;
+}
+
+// The cross-fade bucket's colour chooses between the two units' textures; its alpha is the vertex alpha.
+TEST(Renderer, CrossFadeBlendsUnitZeroIntoUnitOne) {
+    MemoryFileSystem files;
+    files.put("red.tga", solidTga(2, 2, 255, 0, 0));
+    files.put("blue.tga", solidTga(2, 2, 0, 0, 255));
+    TextureManager textures;
+    textures.fileSystem = &files;
+    Frame frame;
+    Probe fade(RenderBucket::CrossFade, 0.25f, 0.25f, 0.25f, 1.0f);
+    fade.texture0 = textures.getTexture("red.tga");
+    fade.texture1 = textures.getTexture("blue.tga");
+    frame.draw({&fade});
+    EXPECT_TRUE(GlContext::pixelNear(320, 240, 191, 0, 64, 4))
+        << GlContext::pixel(320, 240)[0] << "," << GlContext::pixel(320, 240)[2];
+    // The later buckets modulate again: the same textures in the additive bucket give red x blue = black.
+    Probe additive(RenderBucket::Additive, 1.0f, 1.0f, 1.0f, 1.0f);
+    additive.texture0 = fade.texture0;
+    additive.texture1 = fade.texture1;
+    frame.draw({&additive});
+    EXPECT_TRUE(GlContext::pixelNear(320, 240, 0, 0, 0));
 }
