@@ -42,9 +42,9 @@ int32_t ApplicationBase::run() {
         return 1;
     }
     gLog << "done" << std::endl;
-    KeyText::enable();
 
     renderer.init();
+    KeyText::enable();
     SDL_WM_SetCaption(caption.c_str(), nullptr);
 
     gLog << "Initializing input devices";
@@ -87,7 +87,7 @@ bool ApplicationBase::runIteration() {
             quit();
         else if (event.type == SDL_VIDEORESIZE)
             resize(event.resize.w, event.resize.h);
-        else if (event.type == SDL_KEYDOWN)  // typed text; keys themselves are polled
+        else if (event.type == SDL_KEYDOWN)
             KeyText::noteKeyDown(event.key.keysym.sym, event.key.keysym.unicode);
     }
     const Uint8 appState = SDL_GetAppState();
