@@ -1,6 +1,14 @@
 # The title screen by mouse: the pointer moved onto QUIT takes the focus, a left click quits.
 source "$(dirname "$0")/harness.sh"
 
+# A key held long enough for a slow software-rendered frame to see it down, then a pause.
+menu_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+  sleep 0.3
+}
+
 e2e_layout
 e2e_start SDL_AUDIODRIVER=dummy
 e2e_wait_ready
@@ -15,7 +23,7 @@ e2e_point() {
 }
 xdotool mousemove --window "$window" 3 3
 sleep 0.5
-e2e_key Escape
+menu_key Escape
 sleep 2
 # QUIT spans x 14.5 to 24.5 and y 7.5 to 9.5 on the main page; move in two steps so the menu
 # sees the pointer move.
