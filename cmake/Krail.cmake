@@ -38,6 +38,19 @@ function(krail_library name)
   endif()
 endfunction()
 
+# The parts the Application wires in once they exist (transitional). Decided here, not with
+# __has_include, so that a part appearing changes the flags and rebuilds whatever depends on it.
+foreach(part RENDERER:media/Renderer.cpp TEXTURES:media/TextureManager.cpp SOUND:media/SoundManager.cpp
+             MESHES:media/MeshManager.cpp FONT:media/Font.cpp GAMESTATE:world/GameState.cpp
+             SHIP:player/PlayerShip.cpp)
+  string(REPLACE ":" ";" pair ${part})
+  list(GET pair 0 flag)
+  list(GET pair 1 file)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${file})
+    add_compile_definitions(KRAIL_HAVE_${flag}=1)
+  endif()
+endforeach()
+
 krail_library(platform FOLDERS platform
   DEPS ${SDL_LIBRARY} ${SDL_MIXER_LIBRARIES} OpenGL::GL OpenGL::GLU)
 krail_library(engine FOLDERS engine EXCLUDE "/Application[^/]*\\.cpp$" "/main\\.cpp$" DEPS platform)
@@ -60,9 +73,16 @@ if(KRAIL_FUZZ)
   return()
 endif()
 
-# The content set, when its generator exists.
+# The content set, when its generator exists; until then a small stand-in archive of the
+# standard textures, so the program starts.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
+else()
+  add_executable(stand_in_archive ${CMAKE_SOURCE_DIR}/cmake/StandInArchive.cpp)
+  add_custom_command(OUTPUT ${KRAIL_RUN_DIR}/data/krail.dat
+    COMMAND stand_in_archive ${KRAIL_RUN_DIR}/data/krail.dat
+    DEPENDS stand_in_archive COMMENT "Writing the stand-in archive")
+  add_custom_target(stand_in_content ALL DEPENDS ${KRAIL_RUN_DIR}/data/krail.dat)
 endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/manual/technical.html)
   configure_file(${CMAKE_SOURCE_DIR}/manual/technical.html ${KRAIL_RUN_DIR}/manual/technical.html COPYONLY)
@@ -97,12 +117,12 @@ foreach(folder platform engine media world player bosses frontend app content)
   krail_tests(${folder})
 endforeach()
 
-# End-to-end: the real program in its own Xvfb, one at a time (focus follows the pointer).
+# End-to-end: the real program on its own Xvfb (the harness starts it), one at a time.
 file(GLOB KRAIL_E2E CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)
 foreach(script ${KRAIL_E2E})
   get_filename_component(tname ${script} NAME_WE)
   add_test(NAME e2e.${tname}
-    COMMAND ${XVFB_RUN} -a -s "-screen 0 1024x768x24 -nolisten tcp" bash ${script} $<TARGET_FILE:krailoskir> ${KRAIL_RUN_DIR})
+    COMMAND bash ${script} $<TARGET_FILE:krailoskir> ${KRAIL_RUN_DIR})
   set_tests_properties(e2e.${tname} PROPERTIES RUN_SERIAL TRUE LABELS e2e TIMEOUT 300
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endforeach()

@@ -1,2 +1,4 @@
-// Program entry. Replaced by the application shell.
-int main() { return 0; }
+#include "engine/ApplicationMain.h"
+#include "platform/Desktop.h"
+
+int main(int, char**) { return ApplicationMain::run(Desktop::system()); }

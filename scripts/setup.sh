@@ -5,7 +5,7 @@ cd "$(dirname "$0")/.."
 
 PKGS=(g++ cmake ninja-build pkg-config libgtest-dev
       libsdl1.2-compat-dev libsdl-mixer1.2-dev libvorbis-dev libglu1-mesa-dev
-      libfreetype-dev fonts-dejavu-core xvfb xauth xdotool)
+      libfreetype-dev fonts-dejavu-core xvfb xauth xdotool x11-apps)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -81,7 +81,8 @@ void GameState::checkCollisions()
         }
     }
 
-    if (ground != nullptr) {
+    // The flat null ground lies 5000 units down: nothing in play can touch it.
+    if (ground != nullptr && ground != &nullGround) {
         // 4. Player shots against the ground.
         for (size_t j = 0; j < playerShots.size(); ++j) {
             Projectile* shot = playerShots[j];

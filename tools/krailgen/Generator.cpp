@@ -56,16 +56,54 @@ std::vector<Bytes> runJobs(const std::vector<Job>& jobs, unsigned threads) {
 
 }  // namespace
 
-Output generate(const std::string& contentDir, unsigned threads) {
+namespace {
+
+// The generator's own bytes: any change to its code makes every cached result stale.
+std::string selfStamp() {
+  static std::string stamp = [] {
+    try {
+      return std::to_string(fnv1a(readFile("/proc/self/exe")));
+    } catch (const GenError&) {
+      return std::string("nocache");
+    }
+  }();
+  return stamp;
+}
+
+std::string recipeText(const Recipe& r) {
+  std::string t = r.kind + " " + r.name;
+  for (auto& [k, v] : r.params_) t += " " + k + "=" + v;
+  for (auto& p : r.parts) t += "\n" + recipeText(p);
+  return t;
+}
+
+}  // namespace
+
+Output generate(const std::string& contentDir, unsigned threads, const std::string& cacheDir) {
   if (threads == 0) threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
   Output out;
+  if (!cacheDir.empty()) makeDirs(cacheDir);
   std::vector<Job> jobs;
   std::string recipes = contentDir + "/recipes";
   auto add = [&](const std::string& file, std::function<Bytes(const Recipe&)> build, bool music) {
     std::string shown = "content/recipes/" + file;
     for (auto& r : loadRecipes(recipes + "/" + file, shown)) {
       auto rp = std::make_shared<Recipe>(r);
-      jobs.push_back({r.name, shown + ":" + std::to_string(r.line), music, [rp, build] { return build(*rp); }});
+      std::function<Bytes()> run = [rp, build] { return build(*rp); };
+      if (music && !cacheDir.empty() && selfStamp() != "nocache") {
+        std::string key = cacheDir + "/" + std::to_string(fnv1a(selfStamp() + recipeText(r))) + "-" + r.name;
+        run = [rp, build, key] {
+          try {
+            std::string hit = readFile(key);
+            return Bytes(hit.begin(), hit.end());
+          } catch (const GenError&) {
+          }
+          Bytes made = build(*rp);
+          try { writeFile(key, made); } catch (const GenError&) {}  // a cache that cannot be written is no cache
+          return made;
+        };
+      }
+      jobs.push_back({r.name, shown + ":" + std::to_string(r.line), music, run});
     }
   };
   // Music first: the longest jobs start early.

@@ -11,7 +11,9 @@ struct Output {
 };
 
 // Builds everything from a content folder (recipes/ and archive/), then checks it.
-Output generate(const std::string& contentDir, unsigned threads = 0);
+// With a cache folder, music whose recipe and generator are unchanged is taken from there: the
+// encoder is the slow part of a build, and the bytes are the same either way.
+Output generate(const std::string& contentDir, unsigned threads = 0, const std::string& cacheDir = "");
 // Checks the data files of an archive against each other (levels down to textures).
 void checkContent(const Archive& archive, const std::map<std::string, Bytes>& music);
 // Writes krail.dat and bin/*.bin into a data folder.

@@ -485,13 +485,19 @@ Image frame(const Recipe& r) {
     for (int x = 0; x < w; ++x) {
       float u = (x + 0.5f) / w, v = (y + 0.5f) / h;
       Rgb c;
-      if (shape == "edge") {
-        // An edge piece: a bright line along v = 0.5 fading to the panel colour.
-        float d = std::fabs(v - 0.5f) * 2;
-        c = lerp(edge, col, smoothstep(0.0f, 0.6f, d));
+      // Panel border pieces run from the panel side (coordinate 0) to the outer side (1): the
+      // panel colour, a bright rim, a darker lip; corners are rounded through their alpha.
+      auto rim = [&](float d) {
+        float line = std::exp(-std::pow((d - 0.55f) / 0.16f, 2.0f));
+        return lerp(col, edge, line) * (d > 0.8f ? 1.0f - 0.5f * (d - 0.8f) / 0.2f : 1.0f);
+      };
+      if (shape == "edgev" || shape == "edgeu") {
+        c = rim(shape == "edgev" ? v : u);
       } else if (shape == "corner") {
-        float d = std::hypot(u - 0.5f, v - 0.5f) * 2;
-        c = lerp(edge, col, smoothstep(0.0f, 0.7f, d));
+        float d = std::hypot(u, v);
+        c = rim(std::min(d, 1.0f));
+        img.set(x, y, c, 1 - smoothstep(0.92f, 1.0f, d));
+        continue;
       } else {
         float m = std::min({u, 1 - u, v, 1 - v});
         float bevel = smoothstep(0.0f, border, m);

@@ -1,0 +1,6 @@
+#include "frontend/EndingState.h"
+
+void EndingState::enter() {
+    State::enter();
+    finished = 0;
+}

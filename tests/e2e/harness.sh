@@ -1,0 +1,193 @@
+# Shared end-to-end harness: source it from tests/e2e/test_*.sh, which run as
+#   bash test_x.sh <krailoskir> <run folder>
+# Each test gets its own Xvfb display (the server picks a free number itself, so tests of
+# several builds on one machine never share one). The game runs in a fresh temporary folder
+# that links the run folder's data/ and manual/, so every test starts without settings files.
+
+E2E_EXE=$(readlink -f "$1")
+E2E_RUN=$(readlink -f "$2")
+E2E_DIR=$(mktemp -d /tmp/krail-e2e.XXXXXX)
+E2E_PID=
+E2E_STATUS=
+E2E_XVFB=
+
+e2e_cleanup() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill "$E2E_PID" 2>/dev/null
+    wait "$E2E_PID" 2>/dev/null
+  fi
+  if [ -n "$E2E_XVFB" ]; then
+    kill "$E2E_XVFB" 2>/dev/null
+    wait "$E2E_XVFB" 2>/dev/null
+  fi
+  if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
+}
+trap e2e_cleanup EXIT
+
+# A display number picked at random from a wide range (Xvfb's own search starts at 0 and
+# can meet a server of another build on the same machine); a taken one is skipped.
+e2e_start_display() {
+  local try n i
+  for try in 1 2 3 4 5 6 7 8 9 10; do
+    n=$((300 + RANDOM % 3000))
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2> "$E2E_DIR/xvfb.txt" &
+    E2E_XVFB=$!
+    for i in $(seq 50); do
+      kill -0 "$E2E_XVFB" 2>/dev/null || break
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        sleep 0.2
+        kill -0 "$E2E_XVFB" 2>/dev/null || break  # the answer came from another server
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$E2E_XVFB" 2>/dev/null
+    wait "$E2E_XVFB" 2>/dev/null
+    E2E_XVFB=
+  done
+  echo "FAIL: Xvfb did not start"
+  cat "$E2E_DIR/xvfb.txt"
+  exit 1
+}
+e2e_start_display
+
+e2e_fail() {
+  echo "FAIL: $*"
+  if [ -f "$E2E_DIR/krail.log" ]; then
+    echo "--- krail.log"
+    cat "$E2E_DIR/krail.log"
+  fi
+  if [ -f "$E2E_DIR/stderr.txt" ]; then
+    echo "--- stderr"
+    tail -20 "$E2E_DIR/stderr.txt"
+  fi
+  exit 1
+}
+
+# Lays out the folder: data/ and manual/ linked from the run folder (or left out).
+e2e_layout() {
+  local with_data=${1:-yes}
+  if [ "$with_data" = yes ]; then ln -s "$E2E_RUN/data" "$E2E_DIR/data"; fi
+  if [ -d "$E2E_RUN/manual" ]; then ln -s "$E2E_RUN/manual" "$E2E_DIR/manual"; fi
+}
+
+e2e_write() {  # e2e_write <name> <printf format> [args...]
+  local name=$1; shift
+  # shellcheck disable=SC2059
+  printf "$@" > "$E2E_DIR/$name"
+}
+
+# Starts the game in the folder; extra arguments are environment settings (VAR=value).
+e2e_start() {
+  (cd "$E2E_DIR" && exec env "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
+  E2E_PID=$!
+}
+
+# Waits until krail.log holds the text (fixed string).
+e2e_wait_log() {
+  local text=$1 timeout=${2:-30} i=0
+  while [ $i -lt $((timeout * 10)) ]; do
+    grep -qF -- "$text" "$E2E_DIR/krail.log" 2>/dev/null && return 0
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      grep -qF -- "$text" "$E2E_DIR/krail.log" 2>/dev/null && return 0
+      e2e_fail "the game ended before logging '$text'"
+    fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  e2e_fail "no '$text' in the log after ${timeout}s"
+}
+
+# Waits for the game's window and gives it a moment to take the keyboard.
+e2e_wait_window() {
+  local i=0
+  while ! xdotool search --name "^Krail Oskir$" >/dev/null 2>&1; do
+    if [ $i -ge 100 ]; then
+      echo "DISPLAY=$DISPLAY windows:"; xdotool search --name . getwindowname %@ 2>&1 | head
+      e2e_fail "no game window"
+    fi
+    sleep 0.1
+    i=$((i + 1))
+  done
+  sleep 0.5
+}
+
+# Start-up done: the standard textures are read and the window is up.
+e2e_wait_ready() {
+  e2e_wait_log "Loading standard textures...done" "${1:-30}"
+  e2e_wait_window
+}
+
+# Holds a key long enough for polling to see it, then leaves time before the next one.
+e2e_key() {
+  xdotool keydown "$1"
+  sleep 0.1
+  xdotool keyup "$1"
+  sleep 0.15
+}
+
+e2e_keys() {
+  local k
+  for k in "$@"; do e2e_key "$k"; done
+}
+
+# Alt+F4, held long enough for a slow frame to see both keys down.
+e2e_quit() {
+  xdotool keydown Alt_L
+  xdotool keydown F4
+  sleep 0.3
+  xdotool keyup F4
+  xdotool keyup Alt_L
+  sleep 0.15
+}
+
+# Alt+F4, pressed again every 5 s while the game still runs (a frame that takes longer than
+# the hold misses it), then the exit status as e2e_wait_exit gives it.
+e2e_quit_and_wait() {
+  local timeout=${1:-30} waited=0
+  while [ $waited -lt "$timeout" ]; do
+    e2e_quit
+    local i=0
+    while [ $i -lt 50 ] && kill -0 "$E2E_PID" 2>/dev/null; do sleep 0.1; i=$((i + 1)); done
+    kill -0 "$E2E_PID" 2>/dev/null || break
+    waited=$((waited + 5))
+  done
+  e2e_wait_exit 1
+}
+
+e2e_screenshot() {
+  xwd -root -silent > "$E2E_DIR/$1" || e2e_fail "no screenshot"
+}
+
+# Waits for the game to end and keeps its exit status in E2E_STATUS.
+e2e_wait_exit() {
+  local timeout=${1:-30} i=0
+  while kill -0 "$E2E_PID" 2>/dev/null; do
+    [ $i -ge $((timeout * 10)) ] && e2e_fail "the game did not end within ${timeout}s"
+    sleep 0.1
+    i=$((i + 1))
+  done
+  wait "$E2E_PID"
+  E2E_STATUS=$?
+  E2E_PID=
+}
+
+e2e_exists() { [ -e "$E2E_DIR/$1" ] || e2e_fail "$1 was not written"; }
+e2e_absent() { [ ! -e "$E2E_DIR/$1" ] || e2e_fail "$1 should not exist"; }
+
+# The log holds these texts in this order (each a fixed string, searched after the last).
+e2e_log_order() {
+  local rest
+  rest=$(cat "$E2E_DIR/krail.log")
+  local t
+  for t in "$@"; do
+    case "$rest" in
+      *"$t"*) rest=${rest#*"$t"} ;;
+      *) e2e_fail "'$t' missing or out of order in the log" ;;
+    esac
+  done
+}
+
+e2e_log_has() { grep -qF -- "$1" "$E2E_DIR/krail.log" || e2e_fail "no '$1' in the log"; }
