@@ -98,6 +98,18 @@ public:
         }
     }
 
+    // Game steps as the state's frame runs them: the root pass, then the game's own step.
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            for (Node* root : game.roots) {
+                root->storePrevious();
+                root->updateWorld();
+            }
+            game.step();
+        }
+    }
+
     static void u16(std::string& out, uint16_t v) { out.push_back(char(v & 0xff)); out.push_back(char(v >> 8)); }
     static void u32(std::string& out, uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xff)); }
     static void f32(std::string& out, float f) { uint32_t v; std::memcpy(&v, &f, 4); u32(out, v); }
