@@ -228,7 +228,7 @@ Image hull(const Recipe& r) {
       float px = std::fmod(x + shift, panel), py = std::fmod(static_cast<float>(y), panel);
       float tint = 0.85f + 0.25f * hash01(colIndex, row, seed + 1);
       Rgb c = base * tint;
-      float n = fbm(x / 24.0f, y / 24.0f, seed + 2, 4, w / 24, h / 24);
+      float n = fbm(x * 8.0f / w, y * 8.0f / h, seed + 2, 4, 8, 8);
       c = c * (1 - grime + grime * 1.6f * n);
       float v = static_cast<float>(y) / h;
       if (std::fabs(v - stripeAt) < stripeWidth) c = accent * (0.9f + 0.2f * n);
