@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Mouse.h"
 #include "platform/DisplaySettings.h"
+#include "platform/KeyText.h"
 
 void ApplicationBase::quit() {
     if (currentState) currentState->leave();
@@ -43,6 +44,7 @@ int32_t ApplicationBase::run() {
     gLog << "done" << std::endl;
 
     renderer.init();
+    KeyText::enable();
     SDL_WM_SetCaption(caption.c_str(), nullptr);
 
     gLog << "Initializing input devices";
@@ -85,6 +87,8 @@ bool ApplicationBase::runIteration() {
             quit();
         else if (event.type == SDL_VIDEORESIZE)
             resize(event.resize.w, event.resize.h);
+        else if (event.type == SDL_KEYDOWN)
+            KeyText::noteKeyDown(event.key.keysym.sym, event.key.keysym.unicode);
     }
     const Uint8 appState = SDL_GetAppState();
     if (quitFlag) return false;

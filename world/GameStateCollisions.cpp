@@ -1,4 +1,8 @@
 // The game's one collision pass: who hurts whom, who dies, who is paid, where a queued bonus drops.
+#include <cmath>
+#include <vector>
+
+#include "engine/CollisionSphere.h"
 #include "engine/Enemy.h"
 #include "engine/Shot.h"
 #include "player/Bonus.h"
@@ -30,6 +34,34 @@ bool touchesGround(GroundBase& ground, const Node& node, float clearance)
     return node.worldPosition.y < h + clearance * radius;
 }
 
+// Where a node's sphere tree can reach: its world position and the root sphere's far side. World
+// matrices only turn and move, so no sphere of the tree lies outside it. A cheap test that
+// skips only pairs the full sphere test would answer false for.
+struct Reach {
+    Vector3 at;
+    float radius = -1.0f;  // negative: the node cannot collide
+
+    explicit Reach(const Node& node)
+    {
+        if (!node.collidable || node.collisionSpheres == nullptr || node.collisionSpheres->empty())
+            return;
+        const CollisionSphere& root = (*node.collisionSpheres)[0];
+        at = node.worldPosition;
+        radius = std::sqrt(root.centre.lengthSquared()) + root.radius;
+    }
+
+    bool mayTouch(const Reach& other) const
+    {
+        if (radius < 0.0f || other.radius < 0.0f)
+            return false;
+        const float reach = (radius + other.radius) * 1.001f + 0.001f;  // float slack
+        const float dx = at.x - other.at.x;
+        if (dx > reach || dx < -reach)
+            return false;
+        return (at - other.at).lengthSquared() <= reach * reach;
+    }
+};
+
 } // namespace
 
 void GameState::checkCollisions()
@@ -49,14 +81,25 @@ void GameState::checkCollisions()
     }
 
     // 2. Player shots against enemies; the loops go on after a hit or a kill.
+    // Reaches are refreshed after every contact, which may move or disarm either side.
+    static std::vector<Reach> shotReach;
+    shotReach.clear();
     for (size_t i = 0; i < enemies.size(); ++i) {
         Enemy* enemy = enemies[i];
+        Reach enemyReach(*enemy->getNode());
         for (size_t j = 0; j < playerShots.size(); ++j) {
             Projectile* shot = playerShots[j];
+            while (shotReach.size() <= j)
+                shotReach.emplace_back(*playerShots[shotReach.size()]->getNode());
+            if (!enemyReach.mayTouch(shotReach[j]))
+                continue;
             if (!enemy->getNode()->collideSpheres(*shot->getNode()))
                 continue;
-            if (!enemy->takeDamage(*shot)) {
+            const bool destroyed = enemy->takeDamage(*shot);
+            if (!destroyed) {
                 shot->impact(0, 0);
+                enemyReach = Reach(*enemy->getNode());
+                shotReach[j] = Reach(*shot->getNode());
                 continue;
             }
             if (enemy->isCounted())
@@ -78,6 +121,8 @@ void GameState::checkCollisions()
                 node->updateTransform();
             }
             rebuildTargets();
+            enemyReach = Reach(*enemy->getNode());
+            shotReach[j] = Reach(*shot->getNode());
         }
     }
 

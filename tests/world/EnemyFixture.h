@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Actor.h"
 #include "engine/Globals.h"
+#include "engine/Node.h"
 #include "media/MeshManager.h"
 #include "media/TextureManager.h"
 #include "support/GlContext.h"
@@ -95,6 +97,18 @@ public:
         for (int i = 0; i < n; ++i) {
             actor.getNode()->updateWorld();
             actor.update();
+        }
+    }
+
+    // Game steps as the state's frame runs them: the root pass, then the game's own step.
+    void frames(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            for (Node* root : game.roots) {
+                root->storePrevious();
+                root->updateWorld();
+            }
+            game.step();
         }
     }
 

@@ -164,3 +164,31 @@ TEST_F(EnemyGeneratorTest, MeteorFallsAndBurstsOnTheGround)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EnemyGeneratorTest, ScriptStartsTheStreamAndTheGameRunsItTwiceAStep)
+{
+    startLevel("ennemigenerator:rocks:1:1:3:2\nexpect:primary:3\n");
+    steps(1);
+    // The script's run builds one; the two background runs of the same step another one.
+    EXPECT_EQ(game.enemies.size(), 2u);
+    EXPECT_EQ(game.expectedPrimary, 3); // the script went on at once
+    steps(1);
+    EXPECT_EQ(game.enemies.size(), 3u);
+    EXPECT_TRUE(game.backgroundCommands.empty());
+    steps(5);
+    EXPECT_EQ(game.enemies.size(), 3u);
+    EXPECT_EQ(game.spawned, 0);
+}
+
+TEST_F(EnemyGeneratorTest, SingleAsteroidStreamLetsTheScriptGoOn)
+{
+    startLevel("ennemigenerator:meteor:1:1:1:1\nexpect:primary:2\n");
+    steps(3);
+    EXPECT_EQ(game.enemies.size(), 1u);
+    EXPECT_EQ(game.expectedPrimary, 2);
+    EXPECT_TRUE(game.backgroundCommands.empty());
+}
+
+} // namespace

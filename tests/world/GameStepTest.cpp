@@ -4,9 +4,11 @@
 
 #include "media/FakeDisplay.h"
 #include "media/Panel.h"
+#include "media/SoundManager.h"
 #include "platform/DisplaySettings.h"
 #include "media/TextLabel.h"
 #include "world/Hud.h"
+#include "support/TempDir.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -113,6 +115,28 @@ TEST_F(GameStepTest, GameOverCountdownShowsThePanelAndReturnsToTheMenu) {
     EXPECT_EQ(profile.nextStateId, 2);
     EXPECT_EQ(profile.gameAbandoned, 0);
     EXPECT_EQ(profile.stage, 0);
+}
+
+TEST_F(GameStepTest, EndOfStageJinglesAreReadAtEnterAndPlayedOnCue) {
+    SoundManager sounds;
+    if (!sounds.isEnabled() || !TempDir::exists("data/bin/gameover.bin"))
+        GTEST_SKIP() << "no audio device or no music files in the run folder";
+    gSoundManager = &sounds;
+    for (bool lose : {true, false}) {
+        game.leave();
+        startLevel(lose ? "time:100\n" : "endstage\n");
+        EXPECT_NE(sounds.getMusic("data/bin/gameover.bin"), nullptr);
+        EXPECT_NE(sounds.getMusic("data/bin/stageclear.bin"), nullptr);
+        sounds.stopMusic();
+        if (lose)
+            ship.lives = 0;
+        steps(lose ? 40 : 41);  // one step before the cue: game over at 110, stage clear at 160
+        EXPECT_EQ(sounds.getMusicChannel(), -1) << lose;
+        steps(1);
+        EXPECT_NE(sounds.getMusicChannel(), -1) << lose;
+        ship.lives = 5;
+    }
+    gSoundManager = nullptr;
 }
 
 TEST_F(GameStepTest, MessageStaysAHundredStepsAndASecondOneTakesOver) {

@@ -8,10 +8,12 @@
 #include "engine/Enemy.h"
 #include "media/AnimatedLight.h"
 #include "media/FogNode.h"
+#include "media/SoundManager.h"
 #include "world/BonusRuleCommand.h"
 #include "world/LevelScript.h"
 #include "world/MusicCommand.h"
 #include "world/StarShootCommand.h"
+#include "support/TempDir.h"
 #include "WorldFixture.h"
 
 namespace {
@@ -112,6 +114,26 @@ public:
     int32_t getPoints() override { return 0; }
     Node node;
 };
+
+TEST_F(LevelCommandsTest, MusicLoadsAtPreloadPlaysAndFades) {
+    SoundManager sounds;
+    if (!sounds.isEnabled() || !TempDir::exists("data/bin/world1.bin"))
+        GTEST_SKIP() << "no audio device or no music files in the run folder";
+    gSoundManager = &sounds;
+    auto script = std::make_unique<LevelScript>();
+    std::istringstream in("music:play:0:data/bin/world1.bin\nwaittime:2\nmusic:fade:500\n");
+    script->load(in);
+    script->preload();
+    EXPECT_NE(sounds.getMusic("data/bin/world1.bin"), nullptr);  // decoded before the stage starts
+    EXPECT_EQ(sounds.getMusicChannel(), -1);
+    script->run();
+    const int channel = sounds.getMusicChannel();
+    EXPECT_NE(channel, -1);
+    script->run();
+    EXPECT_EQ(script->current, 3);
+    EXPECT_EQ(sounds.getMusicChannel(), channel);  // fading keeps the channel's number
+    gSoundManager = nullptr;
+}
 
 TEST_F(LevelCommandsTest, WaitEnemyFixesItsLimitAtTheFirstExecution) {
     for (int i = 0; i < 3; ++i)

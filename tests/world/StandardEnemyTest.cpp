@@ -268,3 +268,44 @@ TEST_F(StandardEnemyTest, MissingNamedAssetsAreFatal)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StandardEnemyTest, ShotRecordsAndTrajectoriesAreCachedByName)
+{
+    ShotDefinition first = game.getShotDefinition("fire.shoot");
+    Trajectory* path = game.getTrajectory("line.trj");
+    files.files.erase("fire.shoot");
+    files.files.erase("line.trj");
+    first.counter = 17; // a holder's copy runs its own counter
+    const ShotDefinition again = game.getShotDefinition("fire.shoot");
+    EXPECT_EQ(again.counter, 0);
+    EXPECT_EQ(again.delay, 20);
+    EXPECT_EQ(game.getTrajectory("line.trj"), path);
+    EXPECT_THROW(game.getShotDefinition("missing.shoot"), std::string); // a missing file is fatal
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StandardEnemyTest, ScriptEnemyFliesAndFiresInTheGameStep)
+{
+    files.files["s.enn"] = "trajectoire=line.trj\nmodel=enemy.lml\nspeed=1000\nlife=30\n"
+                           "shoot1=fire.shoot\ntexture_shoot1=shot.tga\nshoot1type=resizable\n";
+    startLevel("ennemi:s.enn:-20:3:0\n");
+    frames(1);
+    ASSERT_EQ(game.enemies.size(), 1u);
+    EXPECT_EQ(game.spawned, 1);
+    const Node* node = game.enemies[0]->getNode();
+    EXPECT_NEAR(node->position.x, 13.9f, 1e-3f);
+    EXPECT_NEAR(node->position.y, 3.0f, 1e-5f);
+    frames(19);
+    ASSERT_EQ(game.enemyShots.size(), 1u); // the first volley at the 20th step
+    frames(5);
+    // Fired at step 20 from the enemy's last world position (x 12.1), then five moves of 0.5 to the left.
+    EXPECT_NEAR(game.enemyShots[0]->getNode()->position.x, 9.6f, 1e-3f);
+    EXPECT_NEAR(node->position.x, 11.5f, 1e-3f);
+}
+
+} // namespace

@@ -1,12 +1,9 @@
 #include "krailgen/Generator.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <atomic>
 #include <filesystem>
 #include <functional>
-#include <mutex>
 #include <thread>
 
 #include "krailgen/Content.h"
@@ -37,10 +34,7 @@ std::vector<Bytes> runJobs(const std::vector<Job>& jobs, unsigned threads) {
   auto worker = [&] {
     for (size_t i = next++; i < jobs.size(); i = next++) {
       try {
-        auto t0 = std::chrono::steady_clock::now();
         results[i] = jobs[i].run();
-        double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        if (secs > 3.0) std::fprintf(stderr, "krailgen: %s took %.1f s\n", jobs[i].name.c_str(), secs);
       } catch (const std::exception& e) {
         errors[i] = e.what();
       }

@@ -228,7 +228,7 @@ Image hull(const Recipe& r) {
       float px = std::fmod(x + shift, panel), py = std::fmod(static_cast<float>(y), panel);
       float tint = 0.85f + 0.25f * hash01(colIndex, row, seed + 1);
       Rgb c = base * tint;
-      float n = fbm(x / 24.0f, y / 24.0f, seed + 2, 4, w / 24, h / 24);
+      float n = fbm(x * 8.0f / w, y * 8.0f / h, seed + 2, 4, 8, 8);
       c = c * (1 - grime + grime * 1.6f * n);
       float v = static_cast<float>(y) / h;
       if (std::fabs(v - stripeAt) < stripeWidth) c = accent * (0.9f + 0.2f * n);
@@ -283,7 +283,7 @@ Image sky(const Recipe& r) {
       }
       if (hills.r >= 0) {
         float ridge = horizonAt * (0.55f + 0.5f * fbm(u * 6, 3.5f, seed + 4, 4, 6, 0));
-        if (v < ridge) c = hills * (0.7f + 0.3f * v / ridge);
+        if (v < ridge) c = lerp(bottom, hills, smoothstep(0.0f, ridge, v));
       }
       img.set(x, y, c, 1);
     }
@@ -348,7 +348,7 @@ Image terrain(const Recipe& r) {
         float bx = std::fmod(u * 8, 1.0f), by = std::fmod(v * 8, 1.0f);
         bool street = bx < 0.12f || by < 0.12f;
         if (street) c = c2 * (0.7f + 0.3f * n);
-        else if (hash01(static_cast<int>(u * 64), static_cast<int>(v * 64), seed) > 0.86f) c = Rgb{1.0f, 0.85f, 0.45f};
+        else if (hash01(static_cast<int>(u * 64), static_cast<int>(v * 64), seed) > 0.93f) c = Rgb{0.9f, 0.7f, 0.35f};
         if (street && std::fabs(bx - 0.06f) < 0.01f && std::fmod(v * 64, 1.0f) < 0.5f) c = Rgb{0.9f, 0.9f, 0.6f};
       } else if (style == "dunes") {
         float ripple = 0.5f + 0.5f * std::sin((v * 40 + n * 6) * kPi);
@@ -379,10 +379,11 @@ Image heightmap(const Recipe& r) {
       float n = fbm(u * 8, depth * 3, seed, 5, 8, 0);
       float v;
       if (style == "city") {
+        // Terraces: blocks of even height with streets between them, softened by noise.
         int block = static_cast<int>(u * 32);
-        float tall = hash01(block, line / 6, seed);
-        v = n * 0.3f + (tall > 0.45f ? tall : 0.2f) * 0.9f;
-        if (static_cast<int>(u * 128) % 4 == 0) v *= 0.6f;
+        float tall = hash01(block, line / 8, seed);
+        v = n * 0.45f + (tall > 0.5f ? tall : 0.25f) * 0.55f;
+        if (static_cast<int>(u * 128) % 4 == 0 || line % 8 == 0) v *= 0.75f;
       } else if (style == "dunes") {
         v = 0.5f + 0.5f * std::sin(u * kPi * 12 + n * 5 + depth * 4);
         v = v * 0.6f + n * 0.4f;
