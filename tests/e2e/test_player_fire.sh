@@ -44,6 +44,14 @@ e2e_key Return
 sleep 0.5
 e2e_key Return
 e2e_wait_log "Loading Level " 60
+# The level is read when the log line after it says "ok".
+i=0
+until sed -n '/Loading Level /,$p' "$E2E_DIR/krail.log" | grep -qx ok; do
+  [ $i -ge 600 ] && e2e_fail "the level did not finish loading"
+  kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the game ended while loading the level"
+  sleep 0.1
+  i=$((i + 1))
+done
 # The ship flies in; the stage's title panel covers the middle of the screen for a while.
 sleep 6
 e2e_hold F8
