@@ -109,6 +109,7 @@ function(krail_tests folder)
   endif()
   add_executable(${folder}_tests ${srcs})
   target_link_libraries(${folder}_tests PRIVATE test_support GTest::gtest_main)
+  target_compile_definitions(${folder}_tests PRIVATE KRAIL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Tests run in the run folder so they see data/krail.dat like the game does.
   gtest_discover_tests(${folder}_tests WORKING_DIRECTORY ${KRAIL_RUN_DIR}
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2" DISCOVERY_TIMEOUT 60)
