@@ -66,6 +66,9 @@ TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
     TempDir dir;
     gLog.open("renderer.log");
     Renderer& renderer = GlContext::renderer();
+    // Other tests may have chosen other settings: this one asks for the smallest mode again.
+    resolutionIndex = 0;
+    colorDepth = 32;
     renderer.init();
     gLog.close();
     const std::string log = TempDir::readFile("renderer.log");
