@@ -38,19 +38,6 @@ function(krail_library name)
   endif()
 endfunction()
 
-# The parts the Application wires in once they exist (transitional). Decided here, not with
-# __has_include, so that a part appearing changes the flags and rebuilds whatever depends on it.
-foreach(part RENDERER:media/Renderer.cpp TEXTURES:media/TextureManager.cpp SOUND:media/SoundManager.cpp
-             MESHES:media/MeshManager.cpp FONT:media/Font.cpp GAMESTATE:world/GameState.cpp
-             SHIP:player/PlayerShip.cpp)
-  string(REPLACE ":" ";" pair ${part})
-  list(GET pair 0 flag)
-  list(GET pair 1 file)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/${file})
-    add_compile_definitions(KRAIL_HAVE_${flag}=1)
-  endif()
-endforeach()
-
 krail_library(platform FOLDERS platform
   DEPS ${SDL_LIBRARY} ${SDL_MIXER_LIBRARIES} OpenGL::GL OpenGL::GLU)
 krail_library(engine FOLDERS engine EXCLUDE "/Application[^/]*\\.cpp$" "/main\\.cpp$" DEPS platform)
@@ -73,16 +60,9 @@ if(KRAIL_FUZZ)
   return()
 endif()
 
-# The content set, when its generator exists; until then a small stand-in archive of the
-# standard textures, so the program starts.
+# The content set.
 if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tools ${CMAKE_BINARY_DIR}/tools)
-else()
-  add_executable(stand_in_archive ${CMAKE_SOURCE_DIR}/cmake/StandInArchive.cpp)
-  add_custom_command(OUTPUT ${KRAIL_RUN_DIR}/data/krail.dat
-    COMMAND stand_in_archive ${KRAIL_RUN_DIR}/data/krail.dat
-    DEPENDS stand_in_archive COMMENT "Writing the stand-in archive")
-  add_custom_target(stand_in_content ALL DEPENDS ${KRAIL_RUN_DIR}/data/krail.dat)
 endif()
 if(EXISTS ${CMAKE_SOURCE_DIR}/manual/technical.html)
   configure_file(${CMAKE_SOURCE_DIR}/manual/technical.html ${KRAIL_RUN_DIR}/manual/technical.html COPYONLY)

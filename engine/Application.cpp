@@ -7,18 +7,10 @@
 #include "engine/Log.h"
 #include "engine/SettingsFiles.h"
 #include "platform/DisplaySettings.h"
-#ifdef KRAIL_HAVE_TEXTURES
 #include "media/TextureManager.h"
-#endif
-#ifdef KRAIL_HAVE_SOUND
 #include "media/SoundManager.h"
-#endif
-#ifdef KRAIL_HAVE_MESHES
 #include "media/MeshManager.h"
-#endif
-#ifdef KRAIL_HAVE_FONT
 #include "media/Font.h"
-#endif
 
 const char* const Application::kStandardTextures[56] = {
     "fontinter.tex",       "fontinter.tga",         "krailoskir_s.tga",     "tir2.tga",
@@ -91,48 +83,35 @@ Application::~Application() {
     gLog << (SettingsFiles::writeConfig("KrailOskir.cfg") ? "done" : "failed") << std::endl;
 
     gLog << "Releasing texmanager...";
-#ifdef KRAIL_HAVE_TEXTURES
     if (gTextureManager) gTextureManager->freeAll();
-#endif
     gLog << "done" << std::endl;
     gLog << "Releasing meshmanager...";
-#ifdef KRAIL_HAVE_MESHES
     if (gMeshManager) gMeshManager->releaseAll();
-#endif
     gLog << "done" << std::endl;
 }
 
 int32_t Application::init() {
-#ifdef KRAIL_HAVE_SHIP
     playerShip.profile = &profile;
-#endif
     gFileSystem = &archive;
 
     if (configMissing) detectVideoQuality();
 
     gLog << "Creating textures manager...";
-#ifdef KRAIL_HAVE_TEXTURES
     gTextureManager = new TextureManager();
     gTextureManager->fileSystem = gFileSystem;
-#endif
     gLog << "done" << std::endl;
 
     gLog << "Creating sound manager...";
-#ifdef KRAIL_HAVE_SOUND
     gSoundManager = new SoundManager();
     gSoundManager->setFileSystem(gFileSystem);
-#endif
     gLog << "done" << std::endl;
 
     gLog << "Creating meshes manager...";
-#ifdef KRAIL_HAVE_MESHES
     gMeshManager = new MeshManager();
     gMeshManager->fileSystem = gFileSystem;
-#endif
     gLog << "done" << std::endl << std::endl;
 
     gLog << "Building fonts...";
-#ifdef KRAIL_HAVE_FONT
     Font* font = new Font();
     font->glyphWidth = 1.0f;
     font->glyphHeight = 1.0f;
@@ -140,7 +119,6 @@ int32_t Application::init() {
     font->reserveLists();
     font->build("fontinter.tex");
     gFont = font;
-#endif
     gLog << "done" << std::endl << std::endl;
 
     introState.renderer = &renderer;
@@ -149,15 +127,11 @@ int32_t Application::init() {
     menuState.renderer = &renderer;
     endingState.renderer = &renderer;
     introState.profile = &profile;
-#ifdef KRAIL_HAVE_GAMESTATE
     gameState.ship = &playerShip;
     gameState.profile = &profile;
-#endif
-#ifdef KRAIL_HAVE_SHIP
     shopState.ship = &playerShip;
     menuState.ship = &playerShip;
     endingState.ship = &playerShip;
-#endif
     shopState.profile = &profile;
     menuState.profile = &profile;
     endingState.profile = &profile;
@@ -177,32 +151,24 @@ int32_t Application::init() {
     endingState.init();
 
     gLog << "Loading standard textures...";
-#ifdef KRAIL_HAVE_TEXTURES
     for (const std::string& name : standardTextureNames) gTextureManager->getTexture(name);
-#endif
     gLog << "done" << std::endl;
 
     introState.enter();
     currentState = &introState;
     profile.stateId = Profile::Intro;
-#ifdef KRAIL_HAVE_SHIP
     gPlayerShip = &playerShip;
-#endif
     return 0;
 }
 
 void Application::resume() {
     ApplicationBase::resume();
-#ifdef KRAIL_HAVE_SOUND
     if (gSoundManager) gSoundManager->resumeAll();
-#endif
 }
 
 void Application::pause() {
     ApplicationBase::pause();
-#ifdef KRAIL_HAVE_SOUND
     if (gSoundManager) gSoundManager->pauseAll();
-#endif
 }
 
 void Application::enterState(StateInterface& state) {
@@ -213,13 +179,9 @@ void Application::enterState(StateInterface& state) {
 void Application::switchState() {
     gameState.timeStep = State::kTimeStep;
     if (currentState) currentState->leave();
-#ifdef KRAIL_HAVE_TEXTURES
     if (gTextureManager) gTextureManager->purge(standardTextureNames);
-#endif
-#ifdef KRAIL_HAVE_SOUND
     if (gSoundManager && !(profile.stateId == Profile::NoState && profile.nextStateId == Profile::Menu))
         gSoundManager->freeAllMusic();
-#endif
 
     if (profile.stage >= 13) {
         if (profile.stateId == Profile::Game && !profile.cheatEnabled) {
@@ -258,11 +220,9 @@ void Application::switchState() {
         case Profile::Game:
             if (profile.stage == 0) playerShip.reset();
             if (profile.turboMode) gameState.timeStep = double(0.0375f);
-#ifdef KRAIL_HAVE_GAMESTATE
             gGame = gLevelGame = gLightGame = gWeaponGame = &gameState;
             if (profile.stage >= 0 && profile.stage < GameState::kStageCount)
                 gameState.loadLevel(GameState::kStageFiles[profile.stage]);
-#endif
             enterState(gameState);
             break;
         case Profile::Shop: enterState(shopState); break;

@@ -10,32 +10,13 @@
 #include "frontend/IntroState.h"
 #include "frontend/MenuState.h"
 #include "frontend/ShopState.h"
-#ifdef KRAIL_HAVE_GAMESTATE
-#include "world/GameState.h"
-#endif
-#ifdef KRAIL_HAVE_SHIP
 #include "player/PlayerShip.h"
-#endif
+#include "world/GameState.h"
 
 // The one application object: owns the states, the ship, the Profile and the archive;
 // reads the start-up files before any window exists and writes them back at exit.
 class Application : public ApplicationBase {
 public:
-#ifdef KRAIL_HAVE_GAMESTATE
-    using GameStateType = GameState;
-#else
-    using GameStateType = State;
-#endif
-#ifdef KRAIL_HAVE_SHIP
-    using ShipType = PlayerShip;
-#else
-    struct ShipType {
-        int32_t score = 0;
-        Profile* profile = nullptr;
-        void reset() {}
-    };
-#endif
-
     static const char* const kStandardTextures[56];
 
     // Throws a message string when the archive cannot be mounted.
@@ -52,11 +33,11 @@ public:
 
     std::vector<std::string> standardTextureNames;
     IntroState introState;
-    GameStateType gameState;
+    GameState gameState;
     ShopState shopState;
     MenuState menuState;
     EndingState endingState;
-    ShipType playerShip;
+    PlayerShip playerShip;
     Profile profile;
     VfsArchive archive;
     uint8_t configMissing = 0;

@@ -2,23 +2,12 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/ApplicationParts.h"
 #include "engine/StateInterface.h"
-#ifdef KRAIL_HAVE_RENDERER
 #include "media/Renderer.h"
-#else
-#include "engine/ApplicationWindow.h"
-#endif
 
 // The window, the input devices and the main loop; the game itself is in Application.
 class ApplicationBase {
 public:
-#ifdef KRAIL_HAVE_RENDERER
-    using RendererType = Renderer;
-#else
-    using RendererType = ApplicationWindow;
-#endif
-
     ApplicationBase() : caption("Krail Oskir") {}
     virtual ~ApplicationBase() {}
 
@@ -35,7 +24,7 @@ public:
     bool runIteration();
 
     std::string caption;
-    RendererType renderer;
+    Renderer renderer;
     uint8_t quitFlag = 0;
     StateInterface* currentState = nullptr;
 };

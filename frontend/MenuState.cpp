@@ -13,6 +13,7 @@
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
 #include "platform/DisplaySettings.h"
+#include "platform/SystemCursor.h"
 #include "player/PlayerShip.h"
 
 #include <GL/gl.h>
@@ -76,7 +77,7 @@ MenuState::~MenuState()
 
 void MenuState::init()
 {
-    SDL_ShowCursor(0);
+    SystemCursor::hide();
     camera.position.set(0.0f, 0.0f, 60.0f);
 
     setRgb(keyLight.ambient, 0.1f, 0.1f, 0.3f);
@@ -723,6 +724,7 @@ void MenuState::applyVideoOptions()
         textureQuality = textures;
         if (Renderer* r = dynamic_cast<Renderer*>(renderer))
             r->init();
+        SystemCursor::hide();
         if (gTextureManager)
             gTextureManager->reloadAll();
         if (gFont) {

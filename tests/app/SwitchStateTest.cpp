@@ -84,3 +84,42 @@ TEST(SwitchState, EndOfGameRulesUnlocksAndNameEntry) {
         EXPECT_EQ(app->gameState.timeStep, double(0.05f)) << c.what;
     }
 }
+
+TEST(SwitchState, EnteringTheGameLoadsTheStageLevel) {
+    TempDir dir;
+    TarWriter tar;
+    tar.add("readme.txt", "x");
+    ASSERT_TRUE(TempDir::writeFile("data/krail.dat", tar.bytes()));
+    std::unique_ptr<Application> app(new Application());
+    gFileSystem = &app->archive;  // as init publishes it
+    struct Case {
+        int stage;
+        bool turbo;
+        bool shipReset;
+        double step;
+    } cases[] = {{0, true, true, double(0.0375f)}, {4, false, false, double(0.05f)}};
+    for (const Case& c : cases) {
+        Profile& p = app->profile;
+        p.stage = c.stage, p.turboMode = c.turbo, p.stateId = Profile::Menu, p.nextStateId = Profile::Game;
+        app->currentState = &app->menuState;
+        app->playerShip.score = 777;
+        gGame = gLevelGame = gLightGame = gWeaponGame = nullptr;
+        std::string error;
+        try {
+            app->switchState();
+        } catch (const std::string& e) {
+            error = e;
+        }
+        // The archive has no levels: the load is what fails, after the set-up before it.
+        EXPECT_EQ(error, std::string("VirtualFileSystem->VfsArchive.openFile failed : '") +
+                             GameState::kStageFiles[c.stage] + "'");
+        EXPECT_EQ(app->gameState.timeStep, c.step);
+        EXPECT_EQ(app->playerShip.score == 777, !c.shipReset);
+        EXPECT_EQ(gGame, &app->gameState);
+        EXPECT_EQ(gLevelGame, &app->gameState);
+        EXPECT_EQ(gLightGame, &app->gameState);
+        EXPECT_EQ(gWeaponGame, &app->gameState);
+    }
+    gFileSystem = nullptr;
+    gGame = gLevelGame = gLightGame = gWeaponGame = nullptr;
+}

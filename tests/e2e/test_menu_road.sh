@@ -3,6 +3,14 @@
 # and Enter on QUIT end the program with its files written.
 source "$(dirname "$0")/harness.sh"
 
+# A key held long enough for a slow software-rendered frame to see it down, then a pause.
+menu_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+  sleep 0.3
+}
+
 # Mean brightness of a screenshot, 0 to 1.
 e2e_brightness() {
   convert "$E2E_DIR/$1" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null
@@ -15,13 +23,13 @@ e2e_wait_ready
 window=$(xdotool search --name "^Krail Oskir$" | head -1)
 xdotool mousemove --window "$window" 3 3
 sleep 1
-e2e_key Escape
+menu_key Escape
 # The menu loads the title music before its first frame.
 sleep 2
 e2e_screenshot menu.xwd
-e2e_key Return
+menu_key Return
 sleep 0.5
-e2e_key Return
+menu_key Return
 e2e_wait_log "Loading Level " 60
 sleep 4
 e2e_screenshot stage.xwd
@@ -36,13 +44,13 @@ diff=$(compare -metric AE "$E2E_DIR/menu.xwd" "$E2E_DIR/stage.xwd" null: 2>&1 ||
 [ "${diff%% *}" != 0 ] || e2e_fail "the stage looks like the title screen"
 
 # The quit prompt, then back to the title; QUIT is one up from START GAME.
-e2e_key Escape
+menu_key Escape
 sleep 0.3
-e2e_key Escape
+menu_key Escape
 sleep 2
-e2e_key Up
+menu_key Up
 sleep 0.3
-e2e_key Return
+menu_key Return
 e2e_wait_exit 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
 

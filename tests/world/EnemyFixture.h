@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Actor.h"
 #include "engine/Globals.h"
+#include "engine/Node.h"
 #include "media/MeshManager.h"
 #include "media/TextureManager.h"
 #include "support/GlContext.h"

@@ -408,6 +408,8 @@ Image logo(const Recipe& r) {
   Rgb ink = r.colour("colour"), glowCol = r.colour("glow", ink * 0.5f);
   int seed = r.integer("seed", 31);
   float stars = r.num("stars", 0.0f);
+  // Widens the letters when the picture is shown wider than its pixels (a 2:1 image on a 4:3 screen).
+  float stretch = r.num("stretch", 1.0f);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       Rgb c = lerp(bgBottom, bgTop, static_cast<float>(y) / h);
@@ -420,12 +422,12 @@ Image logo(const Recipe& r) {
     std::string text = r.str(key);
     for (auto& ch : text) if (ch == '_') ch = ' ';
     float size = r.num(sizeKey, defSize) * h;
-    float width = textWidth(text, size);
-    if (width > w * 0.96f) { size *= w * 0.96f / width; width = textWidth(text, size); }
+    float width = textWidth(text, size, stretch);
+    if (width > w * 0.96f) { size *= w * 0.96f / width; width = textWidth(text, size, stretch); }
     float x = (w - width) * 0.5f, y = r.num(yKey, defY) * h;
     // Glow: the text drawn many times, spread and faint, under the crisp ink.
     Image halo(w, h);
-    drawText(halo, text, x, y, size, {1, 1, 1});
+    drawText(halo, text, x, y, size, {1, 1, 1}, stretch);
     int rad = std::max(2, static_cast<int>(size * 0.12f));
     for (int yy = 0; yy < h; ++yy)
       for (int xx = 0; xx < w; ++xx) {
@@ -611,6 +613,17 @@ Bytes paintTexture(const Recipe& r) {
   if (!endsWith(r.name, ".tga")) r.fail(r.name + ": painted textures are .tga files");
   if (format == "sprite") { alphaFromColour(img); return img.tga32(); }
   if (format == "rgba") return img.tga32();
+  if (format == "overlay") {
+    // For the alpha-blended passes: alpha = brightness, colour undone from black so that the
+    // blend gives back the picture painted over black.
+    alphaFromColour(img);
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        float* p = img.at(x, y);
+        if (p[3] > 0) for (int k = 0; k < 3; ++k) p[k] = clamp01(p[k] / p[3]);
+      }
+    return img.tga32();
+  }
   if (format == "grey") return img.tgaGrey();
   if (format == "rgb") return img.tga24();
   r.fail("unknown format '" + format + "'");
