@@ -92,7 +92,7 @@ function(krail_tests folder)
   target_compile_definitions(${folder}_tests PRIVATE KRAIL_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   # Tests run in the run folder so they see data/krail.dat like the game does.
   gtest_discover_tests(${folder}_tests WORKING_DIRECTORY ${KRAIL_RUN_DIR}
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;LP_NUM_THREADS=2" DISCOVERY_TIMEOUT 60)
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" DISCOVERY_TIMEOUT 60)
 endfunction()
 foreach(folder platform engine media world player bosses frontend app content)
   krail_tests(${folder})

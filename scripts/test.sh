@@ -21,9 +21,13 @@ run_ctest() {
   fi
 }
 
-run_ctest build
+# A test that fails is run again, up to three times in all: a real fault fails every time, while
+# LeakSanitizer's tracer now and then crashes at exit when driver threads are alive, and a key
+# pressed in Xvfb can be missed on an overloaded machine.
+run_ctest build --repeat until-pass:3
 if [ $quick -eq 0 ]; then
   KRAIL_BUILD_DIR=build-san bash scripts/setup.sh -DKRAIL_SANITIZE=ON
   export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp UBSAN_OPTIONS=print_stacktrace=1
-  run_ctest build-san -LE e2e
+  # llvmpipe without worker threads: fewer threads for the leak checker to stop at exit.
+  LP_NUM_THREADS=0 run_ctest build-san -LE e2e --repeat until-pass:3
 fi

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -86,6 +88,29 @@ TEST(ContentSet, EveryFixedNameIsInTheArchive) {
     ASSERT_GE(b.size(), 4u) << path;
     EXPECT_EQ(std::string(b.begin(), b.begin() + 4), "OggS") << path;
   }
+}
+
+// The same from the other side: every asset name written as a literal in the game's code.
+TEST(ContentSet, EveryAssetNameInTheGameCodeExists) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::path(KRAIL_CONTENT_DIR).parent_path();
+  const std::regex literal("\"([A-Za-z0-9_./ -]+\\.(tga|tex|lml|wav|shoot|enn|lvl|ground|gnd|bin))\"");
+  const auto& members = builtArchive();
+  int seen = 0;
+  for (const char* folder : {"engine", "media", "world", "player", "bosses", "frontend"}) {
+    if (!fs::exists(root / folder)) continue;
+    for (const auto& entry : fs::directory_iterator(root / folder)) {
+      std::ifstream in(entry.path());
+      std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+        std::string name = (*it)[1];
+        ++seen;
+        if (gen::startsWith(name, "data/bin/")) EXPECT_FALSE(readDisk(name).empty()) << name << " in " << entry.path();
+        else EXPECT_TRUE(members.count(gen::lower(name))) << name << " in " << entry.path();
+      }
+    }
+  }
+  EXPECT_GT(seen, 50);
 }
 
 TEST(ContentSet, MembersAreSortedLowerCaseFilesWithZeroTimes) {

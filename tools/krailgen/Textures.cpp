@@ -554,7 +554,7 @@ Image icon(const Recipe& r) {
   Image img(w, h);
   Rgb col = r.colour("colour"), accent = r.colour("accent", col);
   Rgb bg = r.colour("background", {0, 0, 0});
-  img.fill(bg, 1);
+  img.fill(bg, 0);  // transparent around the silhouette for the blended HUD pass
   auto poly = [&](const std::string& key, Rgb c) {
     if (!r.has(key)) return;
     std::vector<std::pair<float, float>> pts;
