@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "bosses/AnnorBoss.h"
+#include "bosses/CityBoss.h"
+#include "bosses/CoquorBoss.h"
+#include "bosses/DesertBoss.h"
+#include "bosses/SpaceBoss.h"
 #include "engine/Actor.h"
 #include "engine/Enemy.h"
 #include "engine/Keyboard.h"
@@ -609,20 +614,23 @@ void GameState::addAttachedEnemy(Enemy* enemy) {
 }
 
 void GameState::spawnBoss(int index, bool preloadOnly) {
-    Enemy* boss = nullptr;
-    switch (index) {
-    case 0:  // city
-    case 1:  // space
-    case 2:  // coquor
-    case 3:  // desert
-    case 4:  // annor
-        // The bosses are not built yet: the stage then goes on without one.
-        break;
-    default:
+    using Preload = void (*)();
+    static const Preload preloads[5] = {CityBoss::preload, SpaceBoss::preload, CoquorBoss::preload,
+                                        DesertBoss::preload, AnnorBoss::preload};
+    if (index < 0 || index > 4)
+        return;
+    if (preloadOnly) {
+        preloads[index]();
         return;
     }
-    if (preloadOnly || !boss)
-        return;
+    Enemy* boss = nullptr;
+    switch (index) {
+    case 0: boss = new CityBoss(difficulty); break;
+    case 1: boss = new SpaceBoss(difficulty); break;
+    case 2: boss = new CoquorBoss(difficulty); break;
+    case 3: boss = new DesertBoss(difficulty); break;
+    default: boss = new AnnorBoss(difficulty); break;
+    }
     ++spawned;
     enemies.push_back(boss);
     Node* node = boss->getNode();

@@ -161,6 +161,25 @@ e2e_screenshot() {
   xwd -root -silent > "$E2E_DIR/$1" || e2e_fail "no screenshot"
 }
 
+# The pixel bytes of an xwd screenshot: after the header and its colour map (12 bytes an entry).
+e2e_pixels() {
+  local f="$E2E_DIR/$1" header colours
+  header=$(od -An -tu4 --endian=big -j0 -N4 "$f" | tr -d ' ')
+  colours=$(od -An -tu4 --endian=big -j76 -N4 "$f" | tr -d ' ')
+  tail -c +$((header + colours * 12 + 1)) "$f"
+}
+
+# Mean brightness of a 32-bit xwd screenshot, 0 to 1 (the fourth byte of each pixel is padding).
+e2e_brightness() {
+  e2e_pixels "$1" | od -An -tu1 -v | awk '{ for (i = 1; i <= NF; i++) s += $i; n += NF }
+    END { if (n) printf "%.4f", s / (n * 0.75 * 255); else print 0 }'
+}
+
+# How many pixel bytes differ between two screenshots.
+e2e_difference() {
+  cmp -l <(e2e_pixels "$1") <(e2e_pixels "$2") 2>/dev/null | wc -l
+}
+
 # Waits for the game to end and keeps its exit status in E2E_STATUS.
 e2e_wait_exit() {
   local timeout=${1:-30} i=0

@@ -11,11 +11,6 @@ menu_key() {
   sleep 0.3
 }
 
-# Mean brightness of a screenshot, 0 to 1.
-e2e_brightness() {
-  convert "$E2E_DIR/$1" -colorspace Gray -format "%[fx:mean]" info: 2>/dev/null
-}
-
 e2e_layout
 e2e_start SDL_AUDIODRIVER=dummy
 e2e_wait_ready
@@ -40,8 +35,7 @@ stage=$(e2e_brightness stage.xwd)
 echo "brightness: menu $menu, stage $stage"
 awk -v m="$menu" 'BEGIN { exit !(m > 0.01) }' || e2e_fail "the title screen is black"
 awk -v s="$stage" 'BEGIN { exit !(s > 0.01) }' || e2e_fail "the stage is black"
-diff=$(compare -metric AE "$E2E_DIR/menu.xwd" "$E2E_DIR/stage.xwd" null: 2>&1 || true)
-[ "${diff%% *}" != 0 ] || e2e_fail "the stage looks like the title screen"
+[ "$(e2e_difference menu.xwd stage.xwd)" != 0 ] || e2e_fail "the stage looks like the title screen"
 
 # The quit prompt, then back to the title; QUIT is one up from START GAME.
 menu_key Escape

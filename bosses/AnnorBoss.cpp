@@ -1,0 +1,5 @@
+#include "bosses/AnnorBoss.h"
+
+AnnorBoss::AnnorBoss(int) : Enemy(1) { body.dead = 1; }
+
+void AnnorBoss::preload() {}
