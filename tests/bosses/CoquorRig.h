@@ -22,6 +22,15 @@
 #include "support/GlContext.h"
 #include "world/GameState.h"
 
+// Exact equality of two points, printed when it fails.
+inline ::testing::AssertionResult Same(const Vector3& a, const Vector3& b)
+{
+    if (a.x == b.x && a.y == b.y && a.z == b.z)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << a.x << ", " << a.y << ", " << a.z << ") != (" << b.x << ", " << b.y
+                                         << ", " << b.z << ")";
+}
+
 // A game on the real content archive with its real texture and mesh managers, the ship kept out
 // of harm's way unless a test says otherwise; steps run as the frame loop runs them.
 class CoquorRig : public ::testing::Test {
