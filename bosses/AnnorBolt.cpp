@@ -52,9 +52,9 @@ void AnnorBolt::update() {
         trail.dead = 1;
 }
 
-void AnnorBolt::resetTrail() {
+void AnnorBolt::resetTrail(const Vector3& at) {
     for (Vector3& point : trail.history)
-        point = trail.position;
+        point = at;
     for (Vector3& point : trail.interpolated)
-        point = trail.position;
+        point = at;
 }

@@ -17,7 +17,7 @@ public:
     void update() override;
     void kill() override {}
     // Every point of the tail at the launch point.
-    void resetTrail();
+    void resetTrail(const Vector3& at);
 
     PlasmaTrail trail;
 

@@ -293,20 +293,13 @@ void AnnorBoss::chooseAttack() {
     }
 }
 
-void AnnorBoss::launchPlasma() {
-    AnnorPlasma* ball = new AnnorPlasma(difficulty);
-    ball->trail.position = core->glow.worldPosition;
-    ball->trail.previousPosition = ball->trail.position;
-    gGame->addHostileActor(ball);
-    ball->resetTrail();
-}
-
-void AnnorBoss::launchBolt() {
-    AnnorBolt* bolt = new AnnorBolt(difficulty);
-    bolt->trail.position = core->glow.worldPosition;
-    bolt->trail.previousPosition = bolt->trail.position;
-    gGame->addHostileActor(bolt);
-    bolt->resetTrail();
+void AnnorBoss::launch(AnnorBolt* shot) {
+    const Vector3 at = core->glow.worldPosition;
+    shot->trail.position = at;
+    shot->trail.previousPosition = at;
+    // Taking it in runs its first flight step; the tail still starts at the core.
+    gGame->addHostileActor(shot);
+    shot->resetTrail(at);
 }
 
 void AnnorBoss::attackPlasma() {
@@ -316,7 +309,7 @@ void AnnorBoss::attackPlasma() {
     ++phaseCounter;
     const int length = p > 0.85f ? 70 : p > 0.65f ? 60 : p > 0.5f ? 50 : p > 0.35f ? 40 : 30;
     if (phaseCounter > 20 && phaseCounter % 10 == 0)
-        launchPlasma();
+        launch(new AnnorPlasma(difficulty));
     if (phaseCounter >= length) {
         upperBeam.visible = false;
         lowerBeam.visible = false;
@@ -345,7 +338,7 @@ void AnnorBoss::attackBlueBolts() {
     const int window = p > 0.85f ? 50 : p > 0.65f ? 40 : 30;
     const int c = phaseCounter;
     if (c % 10 == 0 && (c <= window || c >= 150 - window))
-        launchBolt();
+        launch(new AnnorBolt(difficulty));
     if (c >= 140) {
         phase = 4;
         phaseCounter = 80;

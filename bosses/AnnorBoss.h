@@ -9,6 +9,7 @@
 #include "world/ShotDefinition.h"
 
 class AnnorArmour;
+class AnnorBolt;
 class AnnorCore;
 class AnnorSocket;
 
@@ -84,7 +85,6 @@ private:
     void startDeath();
     void colourScene();
     void showGlow(Sprite& glow);
-    // Launches the next trail projectile from the core.
-    void launchPlasma();
-    void launchBolt();
+    // Puts a trail projectile into play at the core.
+    void launch(AnnorBolt* shot);
 };
