@@ -44,4 +44,6 @@ public:
     HudGauge energyGauge;
     uint8_t showFps = 1;
     uint8_t swarmMode = 0;
+    // The shop's reduced form: bomb icons whatever the mode, no clock, no frame rate.
+    uint8_t shopMode = 0;
 };
