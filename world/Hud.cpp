@@ -70,8 +70,7 @@ void Hud::reset() {
             addChild(&icon);
     }
     if (shopMode) {
-        for (Node* node : std::initializer_list<Node*>{&livesIcon, &livesLabel, &scoreLabel, &scoreCaption,
-                                                       &cashCaption, &cashLabel})
+        for (Node* node : std::initializer_list<Node*>{&livesIcon, &livesLabel, &cashCaption, &cashLabel})
             addChild(node);
         return;
     }
