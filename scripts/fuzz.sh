@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each for the given seconds (default 60),
-# seeded from the content set. Prints each target's executions and any crash it found.
+# Builds the libFuzzer targets with clang and runs each for the given seconds (default 60), at most
+# [jobs] at a time (default: half the cores), seeded from the content set. Prints each target's
+# executions and any crash it found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
+jobs=${2:-$(( ($(nproc) + 1) / 2 ))}
 
 if ! command -v clang++ >/dev/null 2>&1; then
   SUDO=; [ "$(id -u)" -eq 0 ] || SUDO=sudo
@@ -30,22 +32,49 @@ seed_dir() {   # the seeds of one target: files of the given extensions
 }
 
 declare -A exts=(
-  [tar]="dat" [config]="lvl enn shoot tex ground txt cfg" [tga]="tga" [mesh]="lml"
-  [texdesc]="tex" [trajectory]="trj traj" [definitions]="enn shoot"
-  [scores]="scr" [saves]="sav" [controls]="ctr"
+  [tar]="dat" [config]="lvl enn shoot tex gnd row" [tga]="tga" [mesh]="lml"
+  [texdesc]="tex" [trajectory]="trj traj" [definitions]="enn shoot" [script]="seq"
+  [scores]="scr" [saves]="sav" [controls]="ctr" [ground]="none" [settings]="none"
 )
-status=0
-for bin in build-fuzz/fuzz_*; do
-  name=${bin#build-fuzz/fuzz_}
+
+# Seeds that are not archive members: a ground input is its text pointed at the fuzzer's own
+# height map and rows, a 0 byte, then the rows; the settings seeds are the files the game writes.
+mkdir -p "$seeds/ground" "$seeds/settings"
+for g in "$seeds"/all/grounds/*.gnd "$seeds"/all/end/*.gnd; do
+  [ -f "$g" ] || continue
+  row=$(sed -n 's/^back_seq=//p' "$g" | tr -d '\r')
+  { sed -e 's/^height_map=.*/height_map=map.tga/' -e 's/^back_seq=.*/back_seq=fuzz.row/' "$g"
+    printf '\0'
+    [ -f "$seeds/all/$row" ] && cat "$seeds/all/$row"; } > "$seeds/ground/$(basename "$g")"
+done
+printf 'res =2\nres_bpp =32\ntex_quality =2\nshadow_quality =1\ngamma =1.2\nvsync =1\n' > "$seeds/settings/cfg"
+printf 'TLCK\t= 1\nSWRM\t= 1\nLANCH\t= 2\n' > "$seeds/settings/lck"
+run_target() {   # run_target <name>: fuzzes one target, leaves its verdict in build-fuzz/<name>.result
+  local name=$1 dir log
   dir=$(seed_dir "$name" ${exts[$name]:-txt})
   log=build-fuzz/$name.log
   mkdir -p build-fuzz/crashes/$name
-  if "$bin" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  if "build-fuzz/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
        -artifact_prefix=build-fuzz/crashes/$name/ "$dir" >"$log" 2>&1; then
-    result=ok
+    echo ok > "build-fuzz/$name.result"
   else
-    result=CRASH; status=1
+    echo CRASH > "build-fuzz/$name.result"
   fi
+}
+
+names=()
+for bin in build-fuzz/fuzz_*; do names+=("${bin#build-fuzz/fuzz_}"); done
+for name in "${names[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
+  run_target "$name" &
+done
+wait
+
+status=0
+for name in "${names[@]}"; do
+  log=build-fuzz/$name.log
+  result=$(cat "build-fuzz/$name.result")
+  [ "$result" = ok ] || status=1
   execs=$(grep -o 'Done [0-9]* runs' "$log" | grep -o '[0-9]*' || true)
   [ -n "$execs" ] || execs=$(grep -o '^#[0-9]*' "$log" | tail -1 | tr -d '#' || true)
   printf '%-14s %-6s %12s executions\n' "$name" "$result" "${execs:-?}"
