@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AnnorFixture.h"
@@ -9,6 +10,17 @@
 namespace {
 
 class AnnorBossTest : public ::testing::Test, public AnnorFixture {};
+
+TEST_F(AnnorBossTest, PreloadFetchesTheModelsAndShotRecordsWithoutBuildingTheBoss) {
+    startLevel("");
+    files.opened.clear();
+    game.spawnBoss(4, true);
+    EXPECT_TRUE(game.enemies.empty());
+    EXPECT_EQ(game.spawned, 0);
+    for (const char* name : {"annor.lml", "soclor.lml", "blindor.lml", "touror.lml", "shoots/toror.shoot",
+                             "shoots/hasard_final.shoot", "eclair.tga", "tir10.tga", "plasma_blue.tga"})
+        EXPECT_NE(std::find(files.opened.begin(), files.opened.end(), name), files.opened.end()) << name;
+}
 
 TEST_F(AnnorBossTest, ArrivesInOneHundredTwelveStepsWithItsPartsInPlace) {
     spawn();
@@ -162,6 +174,7 @@ TEST_F(AnnorBossTest, ReleasedSocketsFallAwayAndTheUpperOneSetsTheCoreSwinging) 
     EXPECT_FALSE(annorCoreOrbiting);
     steps = 0;
     while (!annorCoreOrbiting && steps < 400) {
+        EXPECT_FLOAT_EQ(boss->mainNode.position.x, 24.0f) << "no swing while the socket falls";
         run(1);
         ++steps;
     }
@@ -240,6 +253,7 @@ TEST_P(AnnorDeathTest, EmptyPoolStartsTheStageClearAndTheGlowsBurnOut) {
     EXPECT_TRUE(enemiesOf<AnnorCore>().empty());
     // A socket the boss never let go is gone from sight and must not catch shots.
     EXPECT_EQ(upper->node.collidable, 0);
+    EXPECT_FALSE(boss->lowerReleased || boss->upperReleased) << "a release due in the next rest never comes";
     EXPECT_LE(static_cast<int>(game.enemyShots.size()), launched) << "no attack goes on";
 
     int explosions = ExplosionPool::currentIndex();
