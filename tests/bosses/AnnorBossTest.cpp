@@ -72,7 +72,6 @@ TEST_F(AnnorBossTest, LeavingTheTowerBandBuildsTheCoreAndOpensTheSockets) {
     spawn();
     run(200);  // one tower in play
     ASSERT_EQ(enemiesOf<AnnorTower>().size(), 1u);
-    AnnorArmour* armour = boss->armour;
     annorLifePool = 7999999;
     run(1);
     EXPECT_EQ(boss->phase, 2);
@@ -83,7 +82,7 @@ TEST_F(AnnorBossTest, LeavingTheTowerBandBuildsTheCoreAndOpensTheSockets) {
     run(1);
     ASSERT_NE(boss->core, nullptr);
     EXPECT_EQ(boss->phase, 3);
-    EXPECT_EQ(armour->node.dead, 1);
+    EXPECT_EQ(boss->armour, nullptr);
     EXPECT_TRUE(enemiesOf<AnnorArmour>().empty()) << "the purge deletes the armour";
     EXPECT_EQ(enemiesOf<AnnorTower>().size(), 1u) << "towers already sent stay";
     EXPECT_TRUE(game.rootsContain(&boss->core->glow));
@@ -158,13 +157,12 @@ TEST_F(AnnorBossTest, ReleasedSocketsFallAwayAndTheUpperOneSetsTheCoreSwinging) 
     EXPECT_TRUE(lower->drop);
     EXPECT_FALSE(upper->blowOff);
     int steps = 0;
-    while (!lower->node.dead && steps < 400) {
+    while (enemiesOf<AnnorSocket>().size() == 2 && steps < 400) {
         run(1);
         ++steps;
     }
     EXPECT_EQ(steps, 148);
-    run(1);
-    EXPECT_EQ(enemiesOf<AnnorSocket>().size(), 1u);
+    EXPECT_EQ(enemiesOf<AnnorSocket>()[0], upper);
 
     // Wait for a rest so the release check runs.
     setProgress(0.9f);
