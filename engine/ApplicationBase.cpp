@@ -36,6 +36,15 @@ void ApplicationBase::pause() {
 }
 
 int32_t ApplicationBase::run() {
+    const int32_t result = startUp();
+    if (result != 0) return result;
+    quitFlag = 0;
+    while (runIteration()) {
+    }
+    return 0;
+}
+
+int32_t ApplicationBase::startUp() {
     gLog << "Initializing SDL...";
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
         gLog << "failed" << std::endl;
@@ -71,13 +80,7 @@ int32_t ApplicationBase::run() {
     gLog << ".";
     gLog << "done" << std::endl << std::endl;
 
-    const int32_t result = init();
-    if (result != 0) return result;
-
-    quitFlag = 0;
-    while (runIteration()) {
-    }
-    return 0;
+    return init();
 }
 
 bool ApplicationBase::runIteration() {

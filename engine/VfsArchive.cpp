@@ -48,11 +48,11 @@ bool VfsArchive::mount(const std::string& path) {
         while (nameLength < 100 && header[nameLength] != 0) ++nameLength;
         const std::string name = lowerCase(std::string(reinterpret_cast<const char*>(header), nameLength));
         const uint64_t size = octalField(header + 124, 12);
-        if (name.empty()) continue;  // the zero blocks at the end of the archive
         if (position + size > fileSize)
             throw std::string("VirtualFileSystem->VfsArchive.mount failed : '") + path + "' (member '" + name +
                 "' runs past the end of the archive)";
-        directory[name] = std::make_pair(uint32_t(position), uint32_t(size));
+        // The zero blocks at the end of the archive (and any nameless header) make no entry.
+        if (!name.empty()) directory[name] = std::make_pair(uint32_t(position), uint32_t(size));
         const uint64_t padded = (size + 511) / 512 * 512;
         position += padded;
         if (fseek(file.f, long(position), SEEK_SET) != 0) break;

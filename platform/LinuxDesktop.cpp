@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 extern char** environ;
 
@@ -46,6 +47,9 @@ bool LinuxDesktop::spawn(const std::vector<std::string>& argv) {
 bool LinuxDesktop::askYesNo(const std::string& title, const std::string& text) {
     std::fprintf(stderr, "%s\n%s\n", title.c_str(), text.c_str());
     std::fflush(stderr);
+    // Without a display no dialog can open: the answer is No, without waiting on a program.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
     // zenity: 0 Yes, 1 No, anything else could not ask.
     const int z = runAndWait({"zenity", "--question", "--title", title, "--text", text, "--no-markup"});
     if (z == 0 || z == 1) return z == 0;

@@ -8,7 +8,7 @@
 class LinuxDesktop : public Desktop {
 public:
     // The text always goes to stderr; a dialog is shown through zenity or xmessage when one
-    // is installed and can open; anything else answers No.
+    // is installed and a display is open; anything else answers No.
     bool askYesNo(const std::string& title, const std::string& text) override;
     // xdg-open, not waited for; failures are ignored.
     void openDocument(const std::string& path) override;

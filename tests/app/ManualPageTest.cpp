@@ -11,12 +11,15 @@
 #include "media/MeshManager.h"
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
+#include "world/MoveGroundCommand.h"
+#include "world/MusicCommand.h"
+#include "world/Trajectory.h"
 #include "support/TarWriter.h"
 #include "support/TempDir.h"
 
 // Every error message the troubleshooting page quotes must be what the code really says:
-// the page's messages are compared with errors raised here, and the renderer's, which need a
-// broken driver to appear, with the literals in its source.
+// the page's messages are compared with errors raised here, and those that need a broken driver
+// or a whole level to appear, with the literals in their sources.
 
 namespace {
 
@@ -82,6 +85,8 @@ TEST(ManualPage, QuotesTheErrorsAsTheGameWritesThem) {
         TarWriter tar;
         tar.add("bad.tga", "not an image");
         tar.add("bad.lml", "short");
+        tar.add("nosource.tex", "mipmap = off\n");
+        tar.add("zlast.bin", std::string(600, 'z'));
         ASSERT_TRUE(TempDir::writeFile("data/krail.dat", tar.bytes()));
         VfsArchive archive;
         archive.mount("data/krail.dat");
@@ -89,24 +94,38 @@ TEST(ManualPage, QuotesTheErrorsAsTheGameWritesThem) {
         textures.fileSystem = &archive;
         raised.push_back(errorOf([&] { textures.getTexture("missing.tga"); }));
         raised.push_back(errorOf([&] { textures.getTexture("bad.tga"); }));
+        const std::string noSource = errorOf([&] { textures.getTexture("nosource.tex"); });
+        raised.push_back(noSource.substr(noSource.find('\n') + 1));  // the line after "propage"
         MeshManager meshes;
         meshes.fileSystem = &archive;
         raised.push_back(errorOf([&] { meshes.getMesh("bad.lml"); }));
+        // The archive cut short after it was mounted.
+        ASSERT_TRUE(TempDir::writeFile("data/krail.dat", tar.bytes().substr(0, tar.bytes().size() - 2000)));
+        raised.push_back(errorOf([&] { archive.getFile("zlast.bin"); }));
         std::remove("data/krail.dat");
         raised.push_back(errorOf([&] { archive.getFile("bad.tga"); }));
+
+        const uint8_t twoPoints[8] = {2, 0, 0, 0, 1, 0, 0, 0};
+        raised.push_back(errorOf([&] { delete Trajectory::read("short.trj", twoPoints, sizeof twoPoints); }));
+        raised.push_back(errorOf([] { MoveGroundCommand(5.0f, 0); }));
+        raised.push_back(errorOf([] { MusicCommand("../outside.bin", 0, 0).preload(); }));
 
         SoundManager sound;
         raised.push_back(errorOf([&] { sound.loadMusic("data/bin/missing.bin"); }));
         TempDir::writeFile("data/bin/noise.bin", std::string(5000, 'n'));
         raised.push_back(errorOf([&] { sound.loadMusic("data/bin/noise.bin"); }));
     }
-    const std::string renderer = readAll(std::string(KRAIL_SOURCE_DIR) + "/media/Renderer.cpp");
-    ASSERT_FALSE(renderer.empty());
+    std::string sources;
+    for (const char* file : {"/media/Renderer.cpp", "/world/EnemyDefinition.cpp", "/world/Ground.cpp"}) {
+        const std::string text = readAll(std::string(KRAIL_SOURCE_DIR) + file);
+        ASSERT_FALSE(text.empty()) << file;
+        sources += text;
+    }
 
     const std::vector<std::string> quoted = quotedMessages(html);
     ASSERT_GE(quoted.size(), 12u);
     for (const std::string& q : quoted) {
-        bool found = renderer.find("\"" + asLiteral(q)) != std::string::npos;
+        bool found = sources.find("\"" + asLiteral(q)) != std::string::npos;
         for (const std::string& r : raised) found = found || r.find(q) != std::string::npos;
         EXPECT_TRUE(found) << "the page quotes a message the game does not write: " << q;
     }

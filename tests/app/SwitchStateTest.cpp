@@ -57,6 +57,9 @@ TEST(SwitchState, EndOfGameRulesUnlocksAndNameEntry) {
         {"back to the intro",            0,  2, 0, 1, 0, 0, 0, 0, 0, 0,          0,  0, 0, 0, 0, 0, 0},
     };
     std::unique_ptr<Application> app(new Application());
+    // As init sets them: the ending adds its bonuses to the ship's score.
+    app->endingState.ship = &app->playerShip;
+    app->endingState.profile = &app->profile;
     for (const Case& c : cases) {
         Profile& p = app->profile;
         p = Profile();

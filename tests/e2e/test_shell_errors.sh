@@ -32,6 +32,24 @@ grep -qF "Would you like to open the ReadMe file for more information about how 
 for i in $(seq 50); do [ -f "$E2E_DIR/xdg-open.args" ] && break; sleep 0.1; done
 [ "$(cat "$E2E_DIR/xdg-open.args" 2>/dev/null)" = "manual/technical.html" ] || e2e_fail "the manual page was not opened"
 
+# An error thrown once the window is up (an archive without the font): the files are saved, the
+# error is reported after them, and No opens nothing.
+rm -f "$E2E_DIR/krail.log" "$E2E_DIR/xdg-open.args" "$E2E_DIR/zenity.args"
+mkdir "$E2E_DIR/data"
+(cd "$E2E_DIR" && printf 'x' > readme.txt && tar cf data/krail.dat readme.txt && rm readme.txt)
+printf '#!/bin/sh\nexit 1\n' > "$E2E_DIR/bin/zenity"
+e2e_start PATH="$E2E_DIR/bin:$PATH"
+e2e_wait_exit 30
+[ "$E2E_STATUS" != 0 ] || e2e_fail "a fatal error must not exit with 0"
+e2e_log_order "Initializing SDL...done" "Building fonts..." "Saving high scores...done" \
+  "Saving controls configuration...done" "Saving configuration...done" "Stopping SDL...done" \
+  "Reporting error : TextureManager.getTexture : propage" "VfsArchive.openFile failed : 'fontinter.tex'"
+for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+e2e_absent KrailOskir.sav
+sleep 0.5
+e2e_absent xdg-open.args
+rm -rf "$E2E_DIR/data" "$E2E_DIR"/info.lck "$E2E_DIR"/KrailOskir.*
+
 # The same error with a real dialog on screen, answered No with Return (when xmessage exists).
 if command -v xmessage >/dev/null && ! command -v zenity >/dev/null; then
   rm -f "$E2E_DIR/krail.log" "$E2E_DIR/xdg-open.args"

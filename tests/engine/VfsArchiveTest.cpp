@@ -131,6 +131,16 @@ TEST(VfsArchive, HostileHeaders) {
     EXPECT_NE(e.find("VirtualFileSystem->VfsArchive.mount failed : 'big.tar'"), std::string::npos) << e;
     EXPECT_NE(e.find("big.bin"), std::string::npos) << e;
 
+    // A nameless header makes no entry, and its data is skipped like any member's.
+    TarWriter nameless;
+    nameless.add("", std::string(700, 'a'));
+    nameless.add("after.txt", "found");
+    nameless.write("nameless.tar");
+    VfsArchive n;
+    n.mount("nameless.tar");
+    EXPECT_EQ(n.memberCount(), 1u);
+    EXPECT_EQ(n.getFile("after.txt").getSize(), 5u);
+
     // A later member of the same name replaces the earlier one.
     TarWriter dup;
     dup.add("d.txt", "old");
