@@ -40,6 +40,15 @@ void setHudProjection() {
     glLoadIdentity();
 }
 
+bool Renderer::chooseAnisotropy(float maximum, float& medium, int32_t& maxQuality) {
+    if (maximum >= 16.0f) medium = 8.0f;
+    else if (maximum >= 8.0f) medium = 4.0f;
+    else if (maximum >= 2.0f) medium = 2.0f;
+    if (maximum < 2.0f) return false;
+    maxQuality = maximum > medium ? 3 : 2;
+    return true;
+}
+
 Renderer::Renderer() {
     for (auto& table : buckets) table.reserve(100);
 }
@@ -117,16 +126,12 @@ void Renderer::init() {
         GLfloat maximum = 0.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maximum);
         maxAnisotropy = maximum;
-        if (maximum >= 16.0f) mediumAnisotropy = 8.0f;
-        else if (maximum >= 8.0f) mediumAnisotropy = 4.0f;
-        else if (maximum >= 2.0f) mediumAnisotropy = 2.0f;
-        if (maximum < 2.0f) {
+        if (!chooseAnisotropy(maximum, mediumAnisotropy, maxTextureQuality)) {
             gLog << "found but bad value" << "\n";
             anisotropyAvailable = 0;
         } else {
             gLog << "ok (max:" << double(maxAnisotropy) << " med:" << double(mediumAnisotropy) << ")" << "\n";
             anisotropyAvailable = 1;
-            maxTextureQuality = maxAnisotropy > mediumAnisotropy ? 3 : 2;
         }
     }
 

@@ -28,6 +28,9 @@ public:
     // mode cannot be set, on the Windows software renderer, or without multitexturing.
     void init();
     void renderFrame(RenderList& renderList) override;
+    // The medium anisotropy and the highest texture quality for the driver's maximum; false when
+    // the maximum is too low to use (both outputs are then left as they were).
+    static bool chooseAnisotropy(float maximum, float& medium, int32_t& maxQuality);
 
     // Fills the sixteen buckets (grouped by unit-0 texture) and the shadow casters.
     void buildQueues(const RenderList& renderList);

@@ -96,6 +96,23 @@ TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
     EXPECT_GE(renderer.maxLights, 8);
 }
 
+TEST(Renderer, AnisotropyLevelsFromTheDriversMaximum) {
+    const struct {
+        float maximum;
+        bool usable;
+        float medium;
+        int32_t quality;
+    } cases[] = {{16.0f, true, 8.0f, 3}, {8.0f, true, 4.0f, 3}, {4.0f, true, 2.0f, 3},
+                 {2.0f, true, 2.0f, 2}, {1.0f, false, -1.0f, 1}, {0.0f, false, -1.0f, 1}};
+    for (const auto& c : cases) {
+        float medium = -1.0f;
+        int32_t quality = 1;
+        EXPECT_EQ(Renderer::chooseAnisotropy(c.maximum, medium, quality), c.usable) << c.maximum;
+        EXPECT_EQ(medium, c.medium) << c.maximum;
+        EXPECT_EQ(quality, c.quality) << c.maximum;
+    }
+}
+
 // Each bucket over a mid-grey background: the pass's blend function decides the pixel.
 TEST(Renderer, BucketsBlendAsTheirPassSays) {
     struct Case {
