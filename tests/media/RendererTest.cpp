@@ -96,6 +96,58 @@ TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
     EXPECT_GE(renderer.maxLights, 8);
 }
 
+TEST(Renderer, OnlyTheWindowsSoftwareRendererIsRefused) {
+    EXPECT_THROW(Renderer::checkRenderer("GDI Generic"), std::string);
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "GDI Generic ", "gdi generic", "Generic", ""})
+        EXPECT_NO_THROW(Renderer::checkRenderer(name)) << name;
+}
+
+// Old and broken drivers: the ARB entry points take the core slots, or the game stops.
+TEST(Renderer, MultitextureFallsBackToTheArbEntryPoints) {
+    GlContext::renderer();
+    TempDir dir;
+    const struct {
+        int version13;
+        bool coreFound;
+        int arb;
+        const char* log;
+        bool fails;
+    } cases[] = {
+        {1, true, 1, "", false},
+        {0, true, 1, "Multitexturing is not supported natively (possible cause : old drivers).\n"
+                     "Switching to ARB_multitexture...done\n", false},
+        {1, false, 1, "Multitexturing is not supported natively (possible cause : bad drivers).\n"
+                      "Switching to ARB_multitexture...done\n", false},
+        {0, false, 0, "Multitexturing is not supported natively (possible cause : old drivers).\n"
+                      "Switching to ARB_multitexture...failed\n", true},
+    };
+    for (const auto& c : cases) {
+        initGLExtensions();
+        ASSERT_NE(gl::multitextureArb[0], nullptr) << "the driver offers GL_ARB_multitexture";
+        void* const native = gl::multitextureCore[0];
+        glSupport.version13 = c.version13;
+        glSupport.arbMultitexture = c.arb;
+        if (!c.coreFound) gl::multitextureCore[0] = nullptr;
+        gLog.open("multitexture.log");
+        std::string error;
+        try {
+            Renderer::chooseMultitexture();
+        } catch (const std::string& e) {
+            error = e;
+        }
+        gLog.close();
+        EXPECT_EQ(TempDir::readFile("multitexture.log"), c.log) << c.version13 << c.coreFound << c.arb;
+        EXPECT_EQ(error, c.fails ? "Your video card does not support important features.\n"
+                                   "Please update your video card drivers." : "");
+        const bool switched = std::string(c.log).find("...done") != std::string::npos;
+        for (int i = 0; switched && i < gl::kMultitextureSlots; ++i)
+            EXPECT_EQ(gl::multitextureCore[i], gl::multitextureArb[i]) << i;
+        EXPECT_EQ(reinterpret_cast<void*>(gl::ActiveTexture), switched ? gl::multitextureArb[0] : native);
+    }
+    initGLExtensions();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST(Renderer, AnisotropyLevelsFromTheDriversMaximum) {
     const struct {
         float maximum;
