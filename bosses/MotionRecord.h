@@ -12,3 +12,7 @@ struct MotionRecord {
     Node* node = nullptr;
     Node* target = nullptr;
 };
+
+// One step: with a target the direction blends toward it (a unit aim; a node sitting on its
+// target keeps the tiny offset unscaled), then the node's local position moves by the direction.
+void steer(MotionRecord& motion);

@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "bosses/ShootingStar.h"
 #include "engine/Controls.h"
 #include "engine/Globals.h"
 #include "engine/Log.h"
@@ -11,6 +12,7 @@
 #include "media/SoundManager.h"
 #include "media/MeshManager.h"
 #include "media/Font.h"
+#include "world/StarShootCommand.h"
 
 const char* const Application::kStandardTextures[56] = {
     "fontinter.tex",       "fontinter.tga",         "krailoskir_s.tga",     "tir2.tga",
@@ -93,6 +95,11 @@ Application::~Application() {
 int32_t Application::init() {
     playerShip.profile = &profile;
     gFileSystem = &archive;
+    // The level command's stars are the bosses' own.
+    StarShootCommand::createStar = [](const Vector3& position, const Vector3& velocity,
+                                      const Vector3& target) -> Actor* {
+        return ShootingStar::create(position, velocity, target);
+    };
 
     if (configMissing) detectVideoQuality();
 

@@ -63,11 +63,16 @@ void Hud::reset() {
     for (Node* child : children)
         child->parent = nullptr;
     children.clear();
-    if (swarmMode) {
+    if (swarmMode && !shopMode) {
         addChild(&energyGauge);
     } else {
         for (HudIcon& icon : bombIcons)
             addChild(&icon);
+    }
+    if (shopMode) {
+        for (Node* node : std::initializer_list<Node*>{&livesIcon, &livesLabel, &cashCaption, &cashLabel})
+            addChild(node);
+        return;
     }
     for (Node* node : std::initializer_list<Node*>{&livesIcon, &livesLabel, &clockLabel, &timeCaption, &scoreLabel,
                                                    &scoreCaption, &cashCaption, &cashLabel, &fpsLabel})

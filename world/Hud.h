@@ -44,4 +44,7 @@ public:
     HudGauge energyGauge;
     uint8_t showFps = 1;
     uint8_t swarmMode = 0;
+    // The shop's reduced form: the stocks and the cash (bomb icons whatever the mode); no score,
+    // where the shop shows its caption, no clock, no frame rate.
+    uint8_t shopMode = 0;
 };

@@ -71,14 +71,14 @@ TEST_F(CityBossTest, FirstPatternRunLastsAndFiresByDifficulty) {
     // Groups of four fires; easy and normal alternate laser / spread, hard mixes both.
     for (const Case& c : {Case{0, 12, 32}, Case{1, 12, 32}}) {
         SCOPED_TRACE(c.difficulty);
-        game.enemyShots.clear();
+        const size_t from = game.enemyShots.size();
         CityBoss& boss = *spawn(c.difficulty);
         tick(boss, 70);
         EXPECT_EQ(runState(boss), 193);
         EXPECT_NE(boss.state, CityBoss::PatternRun);
         EXPECT_FLOAT_EQ(boss.roll, 0.0f);
-        EXPECT_EQ(lasers(), c.lasers);
-        EXPECT_EQ(plasma(), c.plasma);
+        EXPECT_EQ(lasers(from), c.lasers);
+        EXPECT_EQ(plasma(from), c.plasma);
         EXPECT_EQ(boss.pattern, 1);  // carried into the next run
         boss.body.dead = 1;
     }
@@ -151,7 +151,7 @@ TEST_F(CityBossTest, SwayFiresWallsOfPlasmaInItsSpreadHalf) {
                           {0, 4, 2, 4}, {1, 4, 2, 4}, {2, 4, 3, 6}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " entered as " << c.entered);
-        game.enemyShots.clear();
+        const size_t from = game.enemyShots.size();
         CityBoss boss(c.difficulty);
         enter(boss, c.entered);
         int steps = 0;
@@ -165,10 +165,10 @@ TEST_F(CityBossTest, SwayFiresWallsOfPlasmaInItsSpreadHalf) {
                 break;
         }
         EXPECT_EQ(steps, 159);
-        EXPECT_EQ(plasma(), c.spreads * c.perSpread);
+        EXPECT_EQ(plasma(from), c.spreads * c.perSpread);
         EXPECT_EQ(boss.halfTurns, 0);
         EXPECT_NEAR(boss.body.position.y, 15.0f, 0.1f);
-        for (BillboardShot* shot : shotsOf<BillboardShot>())
+        for (BillboardShot* shot : shotsOf<BillboardShot>(from))
             EXPECT_FLOAT_EQ(shot->billboard.position.z, 0.0f);
     }
 }
@@ -220,19 +220,19 @@ TEST_F(CityBossTest, LaserAndSpreadSpeedsFollowTheDifficulty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);
-        game.enemyShots.clear();
+        const size_t from = game.enemyShots.size();
         CityBoss boss(c.difficulty);
         boss.body.updateTransform();
         boss.fireLaser();
         boss.fireSpread();
-        ASSERT_EQ(game.enemyShots.size(), 1 + c.spread.size());
-        auto* laser = dynamic_cast<ResizableShot*>(game.enemyShots[0]);
+        ASSERT_EQ(game.enemyShots.size(), from + 1 + c.spread.size());
+        auto* laser = dynamic_cast<ResizableShot*>(game.enemyShots[from]);
         ASSERT_NE(laser, nullptr);
         EXPECT_FLOAT_EQ(laser->velocity.x, -c.laser);
         EXPECT_FLOAT_EQ(laser->billboard.position.x, 38.0f);  // the nose, 12 ahead of x = 50
         EXPECT_FLOAT_EQ(laser->billboard.position.y, 15.0f);
         for (size_t i = 0; i < c.spread.size(); ++i) {
-            auto* shot = static_cast<BillboardShot*>(game.enemyShots[1 + i]);
+            auto* shot = static_cast<BillboardShot*>(game.enemyShots[from + 1 + i]);
             EXPECT_FLOAT_EQ(shot->velocity.x, c.spread[i].x) << i;
             EXPECT_FLOAT_EQ(shot->velocity.y, c.spread[i].y) << i;
             // Level, the wing muzzles meet on the play plane ahead of the body.

@@ -130,6 +130,25 @@ TEST(ContentSet, MembersAreSortedLowerCaseFilesWithZeroTimes) {
   EXPECT_GT(previous.size(), 0u);
 }
 
+std::string textOf(const gen::Archive& archive, const std::string& name) {
+  const gen::Bytes& b = archive.get(name);
+  return std::string(b.begin(), b.end());
+}
+
+// The enemy definitions that can reach the screen: those the stage scripts spawn and the bosses' escorts.
+std::map<std::string, gen::KeyFile> enemiesInPlay(const gen::Archive& archive) {
+  std::map<std::string, gen::KeyFile> used;
+  auto add = [&](const std::string& name) { used.emplace(name, gen::parseKeyFile(textOf(archive, name), name)); };
+  for (const auto& level : gen::stageTable()) {
+    auto lvl = gen::parseKeyFile(textOf(archive, level), level);
+    for (auto& line : gen::split(textOf(archive, lvl.get("sequence")), '\n'))
+      if (gen::startsWith(line, "ennemi:")) add(gen::split(line, ':').at(1));
+  }
+  for (const auto& [name, bytes] : archive.members())
+    if (gen::startsWith(name, "ennemis/")) add(name);
+  return used;
+}
+
 TEST(ContentSet, TheStagesHoldTogetherAndUseEveryCommandAndShotClass) {
   gen::Archive archive;
   for (const auto& [name, bytes] : builtArchive()) archive.add(name, bytes);
@@ -150,16 +169,68 @@ TEST(ContentSet, TheStagesHoldTogetherAndUseEveryCommandAndShotClass) {
     }
     EXPECT_TRUE(last == "endstage" || last == "ennemiboss") << level;
   }
-  for (const auto& [name, bytes] : archive.members())
-    if (gen::endsWith(name, ".enn")) {
-      auto kf = gen::parseKeyFile(std::string(bytes.begin(), bytes.end()), name);
-      for (auto k : {"shoot1type", "shoot2type", "shoot3type"})
-        if (kf.has(k)) shotTypes.insert(kf.get(k));
-    }
+  for (const auto& [name, kf] : enemiesInPlay(archive))
+    for (auto k : {"shoot1type", "shoot2type", "shoot3type"})
+      if (kf.has(k)) shotTypes.insert(kf.get(k));
   EXPECT_EQ(keywords.size(), 22u);
   for (auto t : {"basic", "accelerate", "resizable", "spinning", "orientable", "plasma", "solid", "acceleratehoming",
                  "orientablehoming", "spinninghoming"})
     EXPECT_TRUE(shotTypes.count(t)) << t;
+}
+
+// Every key an enemy definition can hold is used by an enemy in play, with a value the game acts on.
+TEST(ContentSet, EnemiesInPlayUseEveryDefinitionFeature) {
+  gen::Archive archive;
+  for (const auto& [name, bytes] : builtArchive()) archive.add(name, bytes);
+  std::set<std::string> keys;
+  bool reactor = false, fall = false, noWave = false;
+  for (const auto& [name, kf] : enemiesInPlay(archive)) {
+    for (const auto& [key, entry] : kf.entries) keys.insert(key);
+    reactor |= std::atof(kf.get("reactor_speed").c_str()) != 0;
+    fall |= kf.get("death_type") == "fall_slow";
+    noWave |= kf.has("wave_on") && kf.get("wave_on") == "0";
+  }
+  std::vector<std::string> all = {"trajectoire", "model", "speed", "life", "points", "cash", "reactor_pos_x",
+                                  "reactor_pos_y", "reactor_pos_z", "reactor_disperse", "reactor_death",
+                                  "reactor_speed", "reactor_burst", "reactor_texture", "wave_on", "wave_tex",
+                                  "wave_speed", "wave_fade", "boom_nb", "boom_size", "death_type"};
+  for (std::string axis : {"x", "y", "z"})
+    for (std::string gun : {"", "2", "3"}) all.push_back("gun_coord_" + axis + gun);
+  for (std::string gun : {"1", "2", "3"})
+    for (std::string key : {"shoot" + gun, "texture_shoot" + gun, "shoot" + gun + "type", "shoot" + gun + "sound"})
+      all.push_back(key);
+  for (const auto& key : all) EXPECT_TRUE(keys.count(key)) << key;
+  EXPECT_TRUE(reactor) << "no enemy with a reactor trail";
+  EXPECT_TRUE(fall) << "no enemy that crashes";
+  EXPECT_TRUE(noWave) << "no enemy that dies without its shock-wave ring";
+}
+
+// Difficulty rises through the game: in play order each world's enemies are tougher on average.
+TEST(ContentSet, EnemiesGetTougherFromWorldToWorld) {
+  gen::Archive archive;
+  for (const auto& [name, bytes] : builtArchive()) archive.add(name, bytes);
+  std::vector<std::pair<std::string, double>> worlds;  // folder's world, average life
+  double life = 0;
+  int count = 0;
+  std::string world;
+  for (const auto& level : gen::stageTable()) {
+    if (level[0] != (world.empty() ? level[0] : world[0])) {
+      worlds.push_back({world, life / count});
+      life = count = 0;
+    }
+    world = level.substr(0, 1);
+    auto lvl = gen::parseKeyFile(textOf(archive, level), level);
+    for (auto& line : gen::split(textOf(archive, lvl.get("sequence")), '\n'))
+      if (gen::startsWith(line, "ennemi:")) {
+        const std::string name = gen::split(line, ':').at(1);
+        life += std::atoi(gen::parseKeyFile(textOf(archive, name), name).get("life").c_str());
+        ++count;
+      }
+  }
+  worlds.push_back({world, life / count});
+  ASSERT_EQ(worlds.size(), 5u);
+  for (size_t i = 1; i < worlds.size(); ++i)
+    EXPECT_GT(worlds[i].second, worlds[i - 1].second) << "world " << worlds[i].first << " after " << worlds[i - 1].first;
 }
 
 TEST(ContentSet, BossStagesEndWithTheirBoss) {
@@ -203,6 +274,10 @@ std::string refusalOf(const Refusal& r) {
   gen::Archive a;
   a.add("ok.trj", gen::buildTrajectory(gen::parseRecipes("trajectory ok.trj shape=line", "t")[0]));
   a.add("ok.tga", gen::Bytes(20, 0));
+  a.add("ok.lml", gen::buildMesh(gen::parseRecipes("mesh ok.lml texture=ok.tga\n  box size=1,1,1\n", "t")[0]));
+  const char* okShot = "delay=10\nnb_shoot=1\nshoot_delay=4\nshoot_speed=0.5\nvector_y=0\nvector_z=1\nspace=0\n"
+                       "shoot_fire=1\naccelerate_y=0\naccelerate_z=0\nsize_x=1\nsize_y=1\ncolision=aucune\n";
+  a.add("ok.shoot", gen::Bytes(okShot, okShot + std::strlen(okShot)));
   a.add(r.file, gen::Bytes(r.text, r.text + std::strlen(r.text)));
   gen::Checker c{a, {"data/bin/m.bin"}, {}};
   try {
@@ -225,6 +300,9 @@ TEST(ContentChecks, RefuseWhatTheEngineCannotTake) {
   std::string s1 = std::string(kShotHead) + "shoot_delay=1\nvector_y=0\nvector_z=1\n" + shotTail;
   std::string s2 = std::string(kShotHead) + "shoot_delay=4\nvector_y=0\nvector_z=0\n" + shotTail;
   std::string s3 = "delay=10\nnb_shoot=0\nshoot_delay=4\nvector_y=0\nvector_z=1\n" + shotTail;
+  // A firing second gun mounted 3 across the hull: its shots would start off the play plane.
+  std::string enemyGun = "trajectoire=ok.trj\nmodel=ok.lml\nspeed=100\nlife=1\npoints=1\ncash=1\n# guns\n"
+                         "gun_coord_x2=-3\nshoot2=ok.shoot\ntexture_shoot2=ok.tga\nshoot2type=orientable\n";
   const Refusal cases[] = {
       {"a.shoot", s1.c_str(), "a.shoot:3: 'shoot_delay' must be 2 or more"},
       {"b.shoot", s2.c_str(), "b.shoot:4: the fire vector"},
@@ -243,6 +321,7 @@ TEST(ContentChecks, RefuseWhatTheEngineCannotTake) {
        "k.gnd:1: the height map must be an 8-bit grey TGA"},
       {"l.tex", "mipmap=off\n", "l.tex:1: a texture descriptor needs 'source'"},
       {"m.enn", "trajectoire=ok.trj\nmodel=none.lml\nspeed=100\nlife=1\npoints=1\ncash=1\n", "m.enn:2: mesh 'none.lml'"},
+      {"n.enn", enemyGun.c_str(), "n.enn:8: 'gun_coord_x2' beyond 2.5"},
   };
   for (const auto& c : cases) {
     std::string got = refusalOf(c);

@@ -39,10 +39,12 @@ TEST_F(IntroStateTest, TheLogosFadeAndTheMenuFollowsOnStep312WithTheTitleMusicPl
     while (!intro.finished && steps < 400) {
         level.push_back(step());
         ++steps;
-        if (steps == 151)
+        if (steps == 151) {
             EXPECT_EQ(playing(), tune("logo-ko")) << "the game logo's jingle";
-        if (steps == 280)
+        }
+        if (steps == 280) {
             EXPECT_EQ(profile.stateId, Profile::Intro);
+        }
     }
     EXPECT_EQ(steps, 313);  // the step on which the count is 312
     EXPECT_EQ(profile.nextStateId, Profile::Menu);

@@ -253,6 +253,75 @@ TEST(HeatSeekerMissile, HomesSettlesAndFliesOnWhenLost)
     EXPECT_FLOAT_EQ(m.flightVelocity.x, before.x);
 }
 
+// A relaunched missile starts its trails afresh in the particle storage it already has.
+TEST(HeatSeekerMissile, RelaunchKeepsTheTrailStorage)
+{
+    ShipRig rig;
+    rewindPool(HeatSeekerMissile::pool());
+    HeatSeekerMissile& m = HeatSeekerMissile::pool().next();
+    m.launch(Vector3(-30, 0, 0), Vector3(-30, 0, 0), 2, rig.ship.model.rotation);
+    for (int i = 0; i < 12; ++i) {
+        m.update();
+        m.model.updateTransform();
+        m.flame.update();
+        m.smoke.update();
+    }
+    ASSERT_FALSE(m.smoke.positions.empty());
+    ASSERT_FALSE(m.flame.positions.empty());
+    const Vector3* smokeStorage = m.smoke.positions.data();
+    const Vector3* flameStorage = m.flame.positions.data();
+    const size_t smokeCapacity = m.smoke.positions.capacity();
+
+    m.launch(Vector3(-20, 5, 0), Vector3(-20, 5, 0), 1, rig.ship.model.rotation);
+    EXPECT_TRUE(m.smoke.positions.empty());
+    EXPECT_TRUE(m.flame.positions.empty());
+    EXPECT_EQ(m.smoke.positions.data(), smokeStorage);
+    EXPECT_EQ(m.flame.positions.data(), flameStorage);
+    EXPECT_EQ(m.smoke.positions.capacity(), smokeCapacity);
+    EXPECT_EQ(m.smoke.burst, 3u) << "the settings of the new launch";
+    EXPECT_FALSE(m.smoke.dead);
+}
+
+// A homing projectile standing still on its target has no direction to steer by or to scale:
+// it must stay where it is instead of turning into NaN.
+TEST(HomingWeapons, NoDirectionAtAllStaysFinite)
+{
+    auto finite = [](const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    ShipRig rig;
+    Node target;
+    target.worldPosition = Vector3(10, 4, 0);
+
+    rewindPool(Hornet::pool());
+    Hornet* h = Hornet::spawn(Vector3(10, 4, 0), Vector3(0, 0, 0), 1);
+    h->stepCount = 16;
+    h->direction = Vector3(0, 0, 0);
+    h->target = &target;
+    h->node.updateTransform();
+    for (int i = 0; i < 3; ++i) {
+        h->update();
+        h->node.updateTransform();
+        ASSERT_TRUE(finite(h->direction)) << i;
+        ASSERT_TRUE(finite(h->node.position)) << i;
+        ASSERT_TRUE(finite(h->node.trail[0].side)) << i;
+    }
+    EXPECT_NEAR(h->node.position.x, 10.0f, kTol);
+
+    rewindPool(HeatSeekerMissile::pool());
+    HeatSeekerMissile& m = HeatSeekerMissile::pool().next();
+    m.launch(Vector3(10, 4, 0), Vector3(10, 4, 0), 1, rig.ship.model.rotation);
+    m.model.updateTransform();
+    m.flightVelocity = Vector3(0, 0, 0);
+    m.target = &target;
+    m.hadTarget = 1;
+    for (int i = 0; i < 3; ++i) {
+        m.update();
+        m.model.updateTransform();
+        ASSERT_TRUE(finite(m.flightVelocity)) << i;
+        ASSERT_TRUE(finite(m.model.position)) << i;
+    }
+    EXPECT_NEAR(m.model.position.x, 10.0f, kTol);
+}
+
 TEST(HeatSeekerMissile, ImpactHidesThenEndsSixStepsLater)
 {
     ShipRig rig;

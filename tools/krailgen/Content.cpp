@@ -1,5 +1,6 @@
 #include "krailgen/Content.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -243,6 +244,12 @@ void Checker::enemy(const std::string& n, const std::string& from, int line) {
     if (!kf.has("texture_" + s)) throw GenError(n, kf.line(s), "'" + s + "' needs 'texture_" + s + "'");
     texture(name(kf, "texture_" + s), n, kf.line("texture_" + s));
     if (kf.has(s + "sound")) sound(name(kf, s + "sound"), n, kf.line(s + "sound"));
+    // The paths keep the model's x axis along the world's depth, and the game drops every shot
+    // that starts deeper than 2.5: such a gun would never fire.
+    static const std::set<std::string> silent = {"basic", "plasma", "solid"};
+    const std::string xKey = "gun_coord_x" + std::string(i == 1 ? "" : std::to_string(i));
+    if (!silent.count(kf.get(s + "type")) && kf.has(xKey) && std::fabs(number(kf, xKey)) > 2.5)
+      throw GenError(n, kf.line(xKey), "'" + xKey + "' beyond 2.5 puts the gun's shots out of the play plane");
   }
 }
 

@@ -1,0 +1,7 @@
+#include "frontend/ChoiceButton.h"
+
+void ChoiceButton::activate()
+{
+    if (action && context)
+        action(*context);
+}

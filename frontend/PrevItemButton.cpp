@@ -1,0 +1,7 @@
+#include "frontend/PrevItemButton.h"
+
+void PrevItemButton::activate()
+{
+    if (context)
+        context->stepItem(-1);
+}
