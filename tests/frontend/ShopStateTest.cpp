@@ -306,6 +306,23 @@ TEST_F(ShopStateTest, OneDemonstrationAtATimeAndTheWeaponFiresIntoTheShop)
     show(10);
     EXPECT_EQ(shop.playerShots.size(), flying);
 
+    // The charge pulses: the flash between 6 and 16, the rays in pairs of growing swing.
+    for (int i = 0; i < 40; ++i) {
+        step();
+        const float c = std::cos(demoBombPhase);
+        const DemoBomb& b = *shop.demoBomb;
+        EXPECT_FLOAT_EQ(b.sprite.halfSize, 5.0f * c + 11.0f);
+        EXPECT_FLOAT_EQ(b.rays[0].length, 6.0f * c + 20.0f);
+        EXPECT_FLOAT_EQ(b.rays[1].length, 6.0f * c + 20.0f);
+        EXPECT_FLOAT_EQ(b.rays[19].length, 15.0f * c + 20.0f);
+        EXPECT_GE(b.sprite.halfSize, 6.0f);
+        EXPECT_LE(b.sprite.halfSize, 16.0f);
+    }
+    // The ship bobs on its own phase.
+    show(2);
+    EXPECT_FLOAT_EQ(shop.demoShip.model.position.y, 2.0f * std::cos(demoBobPhase));
+    EXPECT_EQ(shop.demoShip.model.position.x, -15.0f);
+
     // The homing target sways far right, or in the turret's reach while the turret is shown.
     show(5);
     EXPECT_EQ(shop.noTarget.position.x, 58.0f);
