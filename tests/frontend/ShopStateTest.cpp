@@ -177,6 +177,21 @@ TEST_F(ShopStateTest, BuyPaysForUpgradesChargesAndLivesWithinTheCash)
     }
 }
 
+// A click already on BUY when the shop opens comes before anything was priced.
+TEST_F(ShopStateTest, NothingIsSoldBeforeTheFirstPrice)
+{
+    ship.cash = 0;
+    const int lives = ship.lives;
+    shop.enter();
+    park(20.0f, 6.0f);
+    setButton(true);
+    step();
+    EXPECT_EQ(focusCaption(), "BUY");
+    EXPECT_EQ(ship.lives, lives);
+    EXPECT_EQ(ship.cash, 0);
+    EXPECT_EQ(shop.context.price, 650);
+}
+
 TEST_F(ShopStateTest, ANewSecondaryWithNoneFittedNeedsNoQuestion)
 {
     enter();
