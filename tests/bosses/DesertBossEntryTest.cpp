@@ -185,3 +185,29 @@ TEST_F(DesertBossEntry, KillInTheLeapIsPaidOnceAndTheFightGoesOn)
     EXPECT_TRUE(bossAlive());
     EXPECT_FALSE(boss->takeDamage(one));
 }
+
+TEST_F(DesertBossEntry, SteadyDamageRunsTheWholeFightToOneStageClear)
+{
+    spawn(2);
+    DamageShot hit(1500);
+    int kills = 0;
+    std::vector<int> states = {boss->state};
+    int frame = 0;
+    int orbs = 0;
+    while (bossAlive() && frame < 6000) {
+        if (boss->takeDamage(hit))
+            ++kills;
+        const int state = boss->state;
+        orbs += static_cast<int>(only<DesertBossOrb>(frameShots()).size());
+        ++frame;
+        if (bossAlive() && boss->state != state)
+            states.push_back(boss->state);
+    }
+    ASSERT_FALSE(bossAlive()) << "still fighting after " << frame << " steps";
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(states, (std::vector<int>{0, 1, 0, 1, 2, 3, 4}));
+    EXPECT_EQ(game.spawned, 1 + 4);  // the boss and its four arms
+    EXPECT_GT(orbs, 0);
+    EXPECT_TRUE(game.stageCleared);
+    EXPECT_EQ(game.stageClearDelay, 0);
+}

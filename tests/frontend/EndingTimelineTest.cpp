@@ -34,29 +34,42 @@ protected:
 };
 
 TEST_F(EndingTimeline, FlightPlanetAndCreditsFollowEachOtherThenTheEndingFinishes) {
-    profile.difficulty = 1;
-    ending->enter();
-    ASSERT_EQ(ending->phase, 1);
-    ASSERT_TRUE(inRoots(ending->ground));
-    EXPECT_FALSE(inRoots(&ending->shipModel));
+    struct Case {
+        const char* what;
+        bool turbo;
+        size_t lines;
+        int creditSteps;
+    } cases[] = {{"NORMAL, first finish", false, 133, 2372}, {"TURBO, every mode won", true, 134, 2386}};
+    for (const Case& c : cases) {
+        profile.difficulty = 1;
+        profile.turboMode = c.turbo;
+        profile.swarmUnlocked = profile.turboUnlocked = c.turbo;
+        steps = 0;
+        ending->enter();
+        ASSERT_EQ(ending->texts.size(), c.lines) << c.what;
+        ASSERT_EQ(ending->phase, 1);
+        ASSERT_TRUE(inRoots(ending->ground));
+        EXPECT_FALSE(inRoots(&ending->shipModel));
 
-    const std::map<std::string, int> seen = run();
-    ASSERT_TRUE(ending->finished);
-    // Wait 60, climb 11, fireball 44 + 42 and one more step: the planet at 158; glow 107, flash 41,
-    // debris 141; then the credits, which end when the last line has left the screen.
-    EXPECT_EQ(seen.at("1.1"), 60);
-    EXPECT_EQ(seen.at("1.2"), 71);
-    EXPECT_EQ(seen.at("1.3"), 157);
-    EXPECT_EQ(seen.at("2.0"), 158);
-    EXPECT_EQ(seen.at("2.1"), 265);
-    EXPECT_EQ(seen.at("2.2"), 306);
-    EXPECT_EQ(seen.at("3.0"), 447);
-    EXPECT_EQ(seen.at("3.1"), 447 + 800);
-    // The dive waits for a low point of the hover (at most one lap of its slowest phase).
-    EXPECT_GT(seen.at("3.2"), 447 + 800 + 30);
-    EXPECT_LT(seen.at("3.2"), 447 + 800 + 110 + 40);
-    EXPECT_NEAR(steps, 158 + 289 + 2372, 1);
-    EXPECT_EQ(profile.nextStateId, Profile::Ending) << "the switch decides where to go next";
+        const std::map<std::string, int> seen = run();
+        ASSERT_TRUE(ending->finished) << c.what;
+        // Wait 60, climb 11, fireball 44 + 42 and one more step: the planet at 158; glow 107, flash
+        // 41, debris 141; then the credits, which end when the last line has left the screen.
+        EXPECT_EQ(seen.at("1.1"), 60) << c.what;
+        EXPECT_EQ(seen.at("1.2"), 71) << c.what;
+        EXPECT_EQ(seen.at("1.3"), 157) << c.what;
+        EXPECT_EQ(seen.at("2.0"), 158) << c.what;
+        EXPECT_EQ(seen.at("2.1"), 265) << c.what;
+        EXPECT_EQ(seen.at("2.2"), 306) << c.what;
+        EXPECT_EQ(seen.at("3.0"), 447) << c.what;
+        EXPECT_EQ(seen.at("3.1"), 447 + 800) << c.what;
+        // The dive waits for a low point of the hover (at most one lap of its slowest phase).
+        EXPECT_GT(seen.at("3.2"), 447 + 800 + 30) << c.what;
+        EXPECT_LT(seen.at("3.2"), 447 + 800 + 110 + 40) << c.what;
+        EXPECT_NEAR(steps, 158 + 289 + c.creditSteps, 1) << c.what;
+        EXPECT_EQ(profile.nextStateId, Profile::Ending) << "the switch decides where to go next";
+        ending->leave();
+    }
 }
 
 TEST_F(EndingTimeline, TheFlightShowsShipFireballAndARedderingSky) {
