@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "AnnorFixture.h"
@@ -9,6 +10,17 @@
 namespace {
 
 class AnnorBossTest : public ::testing::Test, public AnnorFixture {};
+
+TEST_F(AnnorBossTest, PreloadFetchesTheModelsAndShotRecordsWithoutBuildingTheBoss) {
+    startLevel("");
+    files.opened.clear();
+    game.spawnBoss(4, true);
+    EXPECT_TRUE(game.enemies.empty());
+    EXPECT_EQ(game.spawned, 0);
+    for (const char* name : {"annor.lml", "soclor.lml", "blindor.lml", "touror.lml", "shoots/toror.shoot",
+                             "shoots/hasard_final.shoot", "eclair.tga", "tir10.tga", "plasma_blue.tga"})
+        EXPECT_NE(std::find(files.opened.begin(), files.opened.end(), name), files.opened.end()) << name;
+}
 
 TEST_F(AnnorBossTest, ArrivesInOneHundredTwelveStepsWithItsPartsInPlace) {
     spawn();
@@ -60,7 +72,6 @@ TEST_F(AnnorBossTest, LeavingTheTowerBandBuildsTheCoreAndOpensTheSockets) {
     spawn();
     run(200);  // one tower in play
     ASSERT_EQ(enemiesOf<AnnorTower>().size(), 1u);
-    AnnorArmour* armour = boss->armour;
     annorLifePool = 7999999;
     run(1);
     EXPECT_EQ(boss->phase, 2);
@@ -71,7 +82,7 @@ TEST_F(AnnorBossTest, LeavingTheTowerBandBuildsTheCoreAndOpensTheSockets) {
     run(1);
     ASSERT_NE(boss->core, nullptr);
     EXPECT_EQ(boss->phase, 3);
-    EXPECT_EQ(armour->node.dead, 1);
+    EXPECT_EQ(boss->armour, nullptr);
     EXPECT_TRUE(enemiesOf<AnnorArmour>().empty()) << "the purge deletes the armour";
     EXPECT_EQ(enemiesOf<AnnorTower>().size(), 1u) << "towers already sent stay";
     EXPECT_TRUE(game.rootsContain(&boss->core->glow));
@@ -146,13 +157,12 @@ TEST_F(AnnorBossTest, ReleasedSocketsFallAwayAndTheUpperOneSetsTheCoreSwinging) 
     EXPECT_TRUE(lower->drop);
     EXPECT_FALSE(upper->blowOff);
     int steps = 0;
-    while (!lower->node.dead && steps < 400) {
+    while (enemiesOf<AnnorSocket>().size() == 2 && steps < 400) {
         run(1);
         ++steps;
     }
     EXPECT_EQ(steps, 148);
-    run(1);
-    EXPECT_EQ(enemiesOf<AnnorSocket>().size(), 1u);
+    EXPECT_EQ(enemiesOf<AnnorSocket>()[0], upper);
 
     // Wait for a rest so the release check runs.
     setProgress(0.9f);
@@ -162,6 +172,7 @@ TEST_F(AnnorBossTest, ReleasedSocketsFallAwayAndTheUpperOneSetsTheCoreSwinging) 
     EXPECT_FALSE(annorCoreOrbiting);
     steps = 0;
     while (!annorCoreOrbiting && steps < 400) {
+        EXPECT_FLOAT_EQ(boss->mainNode.position.x, 24.0f) << "no swing while the socket falls";
         run(1);
         ++steps;
     }
@@ -240,6 +251,7 @@ TEST_P(AnnorDeathTest, EmptyPoolStartsTheStageClearAndTheGlowsBurnOut) {
     EXPECT_TRUE(enemiesOf<AnnorCore>().empty());
     // A socket the boss never let go is gone from sight and must not catch shots.
     EXPECT_EQ(upper->node.collidable, 0);
+    EXPECT_FALSE(boss->lowerReleased || boss->upperReleased) << "a release due in the next rest never comes";
     EXPECT_LE(static_cast<int>(game.enemyShots.size()), launched) << "no attack goes on";
 
     int explosions = ExplosionPool::currentIndex();

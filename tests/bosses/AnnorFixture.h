@@ -36,7 +36,10 @@ public:
         files.files["shoots/hasard_final.shoot"] = "size_x=0.6\nsize_y=0.6\n";
     }
 
+    // A fresh stage each time: the last one's objects are deleted first.
     AnnorBoss* spawn(int difficulty = 1) {
+        if (boss)
+            game.leave();
         profile.difficulty = difficulty;
         startLevel("");
         game.spawnBoss(4, false);

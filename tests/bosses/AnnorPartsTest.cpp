@@ -21,10 +21,9 @@ protected:
 };
 
 TEST_F(AnnorPartsTest, SocketsArmourAndCoreTakeHitsFromTheSharedPoolOnly) {
-    reachAttacks();
-    AnnorCore* core = boss->core;
-    spawn();  // a fresh boss: the armour is still on
-    Enemy* parts[] = {boss->upperSocket, boss->lowerSocket, boss->armour, core};
+    spawn();
+    AnnorCore core(1);
+    Enemy* parts[] = {boss->upperSocket, boss->lowerSocket, boss->armour, &core};
     int32_t pool = annorLifePool;
     for (Enemy* part : parts) {
         const int32_t hp = part->hitPoints;
