@@ -51,12 +51,9 @@ void setupSmoke(ParticleSystem& smoke, const Vector3& position, float speed, flo
 }
 
 // Once attached a plume stays for the rest of the fight.
-bool attach(Node& body, ParticleSystem& smoke) {
-    if (smoke.parent == &body)
-        return false;
+void attach(Node& body, ParticleSystem& smoke) {
     smoke.emitting = 1;
     body.addChild(&smoke);
-    return true;
 }
 
 }  // namespace

@@ -40,6 +40,36 @@ void setHudProjection() {
     glLoadIdentity();
 }
 
+bool Renderer::chooseAnisotropy(float maximum, float& medium, int32_t& maxQuality) {
+    if (maximum >= 16.0f) medium = 8.0f;
+    else if (maximum >= 8.0f) medium = 4.0f;
+    else if (maximum >= 2.0f) medium = 2.0f;
+    if (maximum < 2.0f) return false;
+    maxQuality = maximum > medium ? 3 : 2;
+    return true;
+}
+
+void Renderer::checkRenderer(const char* name) {
+    if (std::strcmp(name, "GDI Generic") == 0) {
+        gLog << "Seems like there isn't any real OpenGL Renderer, stopping application to avoid crash." << "\n";
+        throw std::string("OpenGL is not properly configured on your system. Please update your video card drivers.");
+    }
+}
+
+void Renderer::chooseMultitexture() {
+    if (glSupport.version13 && gl::multitextureCore[0]) return;
+    // "claims 1.3 or later" is judged by the same parsed version as the flags.
+    gLog << "Multitexturing is not supported natively (possible cause : "
+         << (glSupport.version13 ? "bad drivers)." : "old drivers).") << "\n";
+    gLog << "Switching to ARB_multitexture...";
+    if (!glSupport.arbMultitexture) {
+        gLog << "failed" << "\n";
+        throw std::string("Your video card does not support important features.\nPlease update your video card drivers.");
+    }
+    gl::useArbMultitexture();
+    gLog << "done" << "\n";
+}
+
 Renderer::Renderer() {
     for (auto& table : buckets) table.reserve(100);
 }
@@ -86,23 +116,8 @@ void Renderer::init() {
     gLog << "Renderer : " << glText(GL_RENDERER) << "\n";
     gLog << "Version  : " << glText(GL_VERSION) << "\n";
 
-    if (std::strcmp(glText(GL_RENDERER), "GDI Generic") == 0) {
-        gLog << "Seems like there isn't any real OpenGL Renderer, stopping application to avoid crash." << "\n";
-        throw std::string("OpenGL is not properly configured on your system. Please update your video card drivers.");
-    }
-
-    if (!(glSupport.version13 && gl::multitextureCore[0])) {
-        // "claims 1.3 or later" is judged by the same parsed version as the flags.
-        gLog << "Multitexturing is not supported natively (possible cause : "
-             << (glSupport.version13 ? "bad drivers)." : "old drivers).") << "\n";
-        gLog << "Switching to ARB_multitexture...";
-        if (!glSupport.arbMultitexture) {
-            gLog << "failed" << "\n";
-            throw std::string("Your video card does not support important features.\nPlease update your video card drivers.");
-        }
-        gl::useArbMultitexture();
-        gLog << "done" << "\n";
-    }
+    checkRenderer(glText(GL_RENDERER));
+    chooseMultitexture();
 
     gLog << "Checking SGIS_generate_mipmap support...";
     generateMipmapAvailable = glSupport.sgisGenerateMipmap ? 1 : 0;
@@ -117,16 +132,12 @@ void Renderer::init() {
         GLfloat maximum = 0.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maximum);
         maxAnisotropy = maximum;
-        if (maximum >= 16.0f) mediumAnisotropy = 8.0f;
-        else if (maximum >= 8.0f) mediumAnisotropy = 4.0f;
-        else if (maximum >= 2.0f) mediumAnisotropy = 2.0f;
-        if (maximum < 2.0f) {
+        if (!chooseAnisotropy(maximum, mediumAnisotropy, maxTextureQuality)) {
             gLog << "found but bad value" << "\n";
             anisotropyAvailable = 0;
         } else {
             gLog << "ok (max:" << double(maxAnisotropy) << " med:" << double(mediumAnisotropy) << ")" << "\n";
             anisotropyAvailable = 1;
-            maxTextureQuality = maxAnisotropy > mediumAnisotropy ? 3 : 2;
         }
     }
 

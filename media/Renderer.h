@@ -28,6 +28,14 @@ public:
     // mode cannot be set, on the Windows software renderer, or without multitexturing.
     void init();
     void renderFrame(RenderList& renderList) override;
+    // Throws the configuration message on the Windows software renderer; any other name passes.
+    static void checkRenderer(const char* name);
+    // Native multitexturing, else the ARB entry points copied into the core slots; throws when
+    // neither is there. Reads the flags and slots of the last extension load.
+    static void chooseMultitexture();
+    // The medium anisotropy and the highest texture quality for the driver's maximum; false when
+    // the maximum is too low to use (both outputs are then left as they were).
+    static bool chooseAnisotropy(float maximum, float& medium, int32_t& maxQuality);
 
     // Fills the sixteen buckets (grouped by unit-0 texture) and the shadow casters.
     void buildQueues(const RenderList& renderList);

@@ -96,6 +96,75 @@ TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
     EXPECT_GE(renderer.maxLights, 8);
 }
 
+TEST(Renderer, OnlyTheWindowsSoftwareRendererIsRefused) {
+    EXPECT_THROW(Renderer::checkRenderer("GDI Generic"), std::string);
+    for (const char* name : {"llvmpipe (LLVM 15.0.6, 256 bits)", "GDI Generic ", "gdi generic", "Generic", ""})
+        EXPECT_NO_THROW(Renderer::checkRenderer(name)) << name;
+}
+
+// Old and broken drivers: the ARB entry points take the core slots, or the game stops.
+TEST(Renderer, MultitextureFallsBackToTheArbEntryPoints) {
+    GlContext::renderer();
+    TempDir dir;
+    const struct {
+        int version13;
+        bool coreFound;
+        int arb;
+        const char* log;
+        bool fails;
+    } cases[] = {
+        {1, true, 1, "", false},
+        {0, true, 1, "Multitexturing is not supported natively (possible cause : old drivers).\n"
+                     "Switching to ARB_multitexture...done\n", false},
+        {1, false, 1, "Multitexturing is not supported natively (possible cause : bad drivers).\n"
+                      "Switching to ARB_multitexture...done\n", false},
+        {0, false, 0, "Multitexturing is not supported natively (possible cause : old drivers).\n"
+                      "Switching to ARB_multitexture...failed\n", true},
+    };
+    for (const auto& c : cases) {
+        initGLExtensions();
+        ASSERT_NE(gl::multitextureArb[0], nullptr) << "the driver offers GL_ARB_multitexture";
+        void* const native = gl::multitextureCore[0];
+        glSupport.version13 = c.version13;
+        glSupport.arbMultitexture = c.arb;
+        if (!c.coreFound) gl::multitextureCore[0] = nullptr;
+        gLog.open("multitexture.log");
+        std::string error;
+        try {
+            Renderer::chooseMultitexture();
+        } catch (const std::string& e) {
+            error = e;
+        }
+        gLog.close();
+        EXPECT_EQ(TempDir::readFile("multitexture.log"), c.log) << c.version13 << c.coreFound << c.arb;
+        EXPECT_EQ(error, c.fails ? "Your video card does not support important features.\n"
+                                   "Please update your video card drivers." : "");
+        const bool switched = std::string(c.log).find("...done") != std::string::npos;
+        for (int i = 0; switched && i < gl::kMultitextureSlots; ++i)
+            EXPECT_EQ(gl::multitextureCore[i], gl::multitextureArb[i]) << i;
+        EXPECT_EQ(reinterpret_cast<void*>(gl::ActiveTexture), switched ? gl::multitextureArb[0] : native);
+    }
+    initGLExtensions();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST(Renderer, AnisotropyLevelsFromTheDriversMaximum) {
+    const struct {
+        float maximum;
+        bool usable;
+        float medium;
+        int32_t quality;
+    } cases[] = {{16.0f, true, 8.0f, 3}, {8.0f, true, 4.0f, 3}, {4.0f, true, 2.0f, 3},
+                 {2.0f, true, 2.0f, 2}, {1.0f, false, -1.0f, 1}, {0.0f, false, -1.0f, 1}};
+    for (const auto& c : cases) {
+        float medium = -1.0f;
+        int32_t quality = 1;
+        EXPECT_EQ(Renderer::chooseAnisotropy(c.maximum, medium, quality), c.usable) << c.maximum;
+        EXPECT_EQ(medium, c.medium) << c.maximum;
+        EXPECT_EQ(quality, c.quality) << c.maximum;
+    }
+}
+
 // Each bucket over a mid-grey background: the pass's blend function decides the pixel.
 TEST(Renderer, BucketsBlendAsTheirPassSays) {
     struct Case {
