@@ -83,6 +83,9 @@ void lightMaterial(::material* m)
     m->shininess = 32.0f;
 }
 
+// Every table has three rows.
+int tableIndex(int difficulty) { return difficulty < 0 ? 0 : (difficulty > 2 ? 2 : difficulty); }
+
 void wrap(float& angle)
 {
     if (angle > kTwoPi)
@@ -105,8 +108,7 @@ int32_t DesertBoss::burnToggle = 0;
 int32_t DesertBoss::deathSoundCycle = 0;
 
 DesertBoss::DesertBoss(int difficulty_)
-    : Enemy(kMaxHitPoints[difficulty_ < 0 ? 0 : (difficulty_ > 2 ? 2 : difficulty_)]),
-      difficulty(difficulty_ < 0 ? 0 : (difficulty_ > 2 ? 2 : difficulty_))
+    : Enemy(kMaxHitPoints[tableIndex(difficulty_)]), difficulty(tableIndex(difficulty_))
 {
     for (Sprite& flash : muzzleFlashes) {
         flash.stepsPerFrame = 1;

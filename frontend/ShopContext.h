@@ -26,7 +26,8 @@ struct ShopContext {
     uint8_t closeTutorial = 0;
     uint8_t saveRefused = 0;
     int32_t selectedItem = kExtraLife;
-    int32_t price = 0;
+    // Nothing is for sale until the first step has priced the item on show.
+    int32_t price = kNotForSalePrice;
     PlayerShip* ship = nullptr;
     PlayerShip* demoShip = nullptr;
     Profile* profile = nullptr;

@@ -128,13 +128,26 @@ TEST_F(DesertBossAttack, ArmsThreeAndFourWaitForTheHitPointsAndOrbsFollow)
         EXPECT_EQ(withNone[i] - withNone[i - 1], 40) << i;
 }
 
-TEST_F(DesertBossAttack, ArmFourNeedsAQuarterAndTheCooldownAfterArmThree)
+TEST_F(DesertBossAttack, ArmsThreeAndFourLeaveOnlyBelowAHalfAndAQuarter)
 {
-    boss->hitPoints = 100000;
-    const Timeline t = run(1000);
-    ASSERT_EQ(t.arms.size(), 4u);
-    EXPECT_GE(t.arms[3] - t.arms[2], 150);
-    EXPECT_EQ(boss->armsLeft, 0);
+    struct Row {
+        int hitPoints;
+        std::size_t arms;
+    };
+    for (const Row& row : {Row{500000, 2}, Row{499999, 3}, Row{250000, 3}, Row{249999, 4}}) {
+        game.leave();
+        startLevel("");
+        game.playerInvulnerable = 1;
+        ship.mode = PlayerShip::kPlay;
+        placeShip(Vector3(-37.0f, 0.0f, 0.0f));
+        spawn();
+        toAttack();
+        boss->hitPoints = row.hitPoints;
+        const Timeline t = run(900);
+        EXPECT_EQ(t.arms.size(), row.arms) << row.hitPoints;
+        if (t.arms.size() == 4)
+            EXPECT_GE(t.arms[3] - t.arms[2], 150);
+    }
 }
 
 TEST_F(DesertBossAttack, StreamLengthByDifficultyAndMuzzlesByArmsLeft)
@@ -212,6 +225,30 @@ TEST_F(DesertBossAttack, FanModeFiresOneFanAtMinusTwentyThenWaits)
             fanSteps.push_back(step);
     // The choice at 0 comes again at step 40 and may pick either mode; only the first cycle counts.
     EXPECT_EQ(fanSteps, (std::vector<int>{20}));
+}
+
+TEST_F(DesertBossAttack, AnArmLeavingAtMinusTwentyLocksTheFansWithNoNewChoice)
+{
+    armsGone(3);
+    boss->fireMode = 1;
+    boss->actionCounter = 0;
+    DesertBoss::liveArms = 1;  // arm 1 still flying until the counter's fan step
+    std::vector<int> fanSteps;
+    int armStep = 0;
+    for (int step = 1; step <= 100; ++step) {
+        if (step == 20)
+            DesertBoss::liveArms = 0;
+        const std::set<Enemy*> before(game.enemies.begin(), game.enemies.end());
+        if (!only<BillboardShot>(frameShots()).empty())
+            fanSteps.push_back(step);
+        for (Enemy* enemy : game.enemies)
+            if (!before.count(enemy))
+                armStep = step;
+    }
+    EXPECT_EQ(armStep, 20);
+    EXPECT_EQ(fanSteps, (std::vector<int>{40, 60, 80, 100}));
+    EXPECT_EQ(boss->fireModeRepeats, 0);  // no choice was made
+    EXPECT_EQ(boss->actionCounter, -100);
 }
 
 TEST_F(DesertBossAttack, BurnsEightyTimesOverOneHundredSixtySteps)

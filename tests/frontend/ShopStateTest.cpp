@@ -177,6 +177,21 @@ TEST_F(ShopStateTest, BuyPaysForUpgradesChargesAndLivesWithinTheCash)
     }
 }
 
+// A click already on BUY when the shop opens comes before anything was priced.
+TEST_F(ShopStateTest, NothingIsSoldBeforeTheFirstPrice)
+{
+    ship.cash = 0;
+    const int lives = ship.lives;
+    shop.enter();
+    park(20.0f, 6.0f);
+    setButton(true);
+    step();
+    EXPECT_EQ(focusCaption(), "BUY");
+    EXPECT_EQ(ship.lives, lives);
+    EXPECT_EQ(ship.cash, 0);
+    EXPECT_EQ(shop.context.price, 650);
+}
+
 TEST_F(ShopStateTest, ANewSecondaryWithNoneFittedNeedsNoQuestion)
 {
     enter();
@@ -305,6 +320,23 @@ TEST_F(ShopStateTest, OneDemonstrationAtATimeAndTheWeaponFiresIntoTheShop)
     const size_t flying = shop.playerShots.size();
     show(10);
     EXPECT_EQ(shop.playerShots.size(), flying);
+
+    // The charge pulses: the flash between 6 and 16, the rays in pairs of growing swing.
+    for (int i = 0; i < 40; ++i) {
+        step();
+        const float c = std::cos(demoBombPhase);
+        const DemoBomb& b = *shop.demoBomb;
+        EXPECT_FLOAT_EQ(b.sprite.halfSize, 5.0f * c + 11.0f);
+        EXPECT_FLOAT_EQ(b.rays[0].length, 6.0f * c + 20.0f);
+        EXPECT_FLOAT_EQ(b.rays[1].length, 6.0f * c + 20.0f);
+        EXPECT_FLOAT_EQ(b.rays[19].length, 15.0f * c + 20.0f);
+        EXPECT_GE(b.sprite.halfSize, 6.0f);
+        EXPECT_LE(b.sprite.halfSize, 16.0f);
+    }
+    // The ship bobs on its own phase.
+    show(2);
+    EXPECT_FLOAT_EQ(shop.demoShip.model.position.y, 2.0f * std::cos(demoBobPhase));
+    EXPECT_EQ(shop.demoShip.model.position.x, -15.0f);
 
     // The homing target sways far right, or in the turret's reach while the turret is shown.
     show(5);
