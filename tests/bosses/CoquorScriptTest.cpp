@@ -3,6 +3,7 @@
 #include <set>
 
 #include "CoquorRig.h"
+#include "world/BillboardShot.h"
 
 namespace {
 
@@ -161,6 +162,38 @@ TEST_F(CoquorScript, FirstPassFiresOnlyWhileRightOfMinusFifty)
     EXPECT_GT(volleys, 2);
     EXPECT_EQ(boss.body.position.x, -50.0f);
     EXPECT_EQ(boss.body.position.y, -15.0f);
+}
+
+TEST_F(CoquorScript, WeavesBringTheirEscortsAndCloseEachCycleWithAVolley)
+{
+    // Waves B and C of three escorts each, every volley period while c < 50 and 70 < c < 120.
+    const int escorts[3] = {24, 36, 48};
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(d);
+        enter(d);
+        CoquorBoss& boss = spawn();
+        Texture* trigun = textures.getTexture("trigun.tga");
+        auto freshVolleyShots = [&] {
+            return countFresh<BillboardShot>([&](BillboardShot& s) {
+                return s.billboard.texture0 == trigun && s.velocity.x == 1.0f && s.velocity.y == 0.0f;
+            });
+        };
+        for (int weave : {4, 9}) {
+            runUntil(boss, weave);
+            const int before = game->spawned;
+            int closings = 0;
+            while (boss.state == weave) {
+                step();
+                if (boss.stepCounter == 0) {
+                    ++closings;
+                    // Three trigun shots, plus the plasma pair in the second weave.
+                    EXPECT_EQ(freshVolleyShots(), weave == 9 ? 5 : 3);
+                }
+            }
+            EXPECT_EQ(closings, 2);
+            EXPECT_EQ(game->spawned - before, escorts[d]) << "state " << weave;
+        }
+    }
 }
 
 TEST_F(CoquorScript, MineFieldsHoldTheirCountByDifficulty)
