@@ -1,6 +1,7 @@
 #include "tests/frontend/ShopFixture.h"
 
 #include "player/Projectile.h"
+#include "world/Hud.h"
 
 namespace {
 
@@ -30,6 +31,24 @@ TEST_F(ShopStateTest, EnteringShowsTheExtraLifeWithTheFocusOnNextAndTheStageCapt
         EXPECT_FALSE(weaponSoundsEnabled);
         shop.leave();
         EXPECT_TRUE(weaponSoundsEnabled);
+    }
+}
+
+TEST_F(ShopStateTest, TheHudShowsTheStocksAndTheCashInEveryMode)
+{
+    for (uint8_t swarm : {0, 1}) {
+        profile.swarmMode = swarm;
+        enter();
+        const std::vector<Node*>& shown = shop.hud->children;
+        auto has = [&shown](const Node& n) { return std::find(shown.begin(), shown.end(), &n) != shown.end(); };
+        EXPECT_TRUE(has(shop.hud->bombIcons[0])) << int(swarm);
+        EXPECT_FALSE(has(shop.hud->energyGauge)) << int(swarm);
+        EXPECT_TRUE(has(shop.hud->livesLabel));
+        EXPECT_TRUE(has(shop.hud->cashLabel));
+        EXPECT_FALSE(has(shop.hud->scoreLabel)) << "the caption stands there";
+        EXPECT_FALSE(has(shop.hud->clockLabel));
+        EXPECT_FALSE(has(shop.hud->fpsLabel));
+        shop.leave();
     }
 }
 
