@@ -2,9 +2,16 @@
 // fight starts, then fought for a while with the real content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bosses/CityBoss.h"
 #include "bosses/SpaceBoss.h"
+#include <GL/gl.h>
+
+#include "bosses/ShootingStar.h"
 #include "engine/VfsArchive.h"
+#include "media/Font.h"
+#include "media/Renderer.h"
 #include "media/MeshManager.h"
 #include "media/TextureManager.h"
 #include "support/GlContext.h"
@@ -24,6 +31,10 @@ protected:
         gTextureManager = &textures;
         gMeshManager = &meshes;
         gPlayerShip = &ship;
+        font.reserveLists();
+        font.build("fontinter.tex");
+        gFont = &font;
+        game.renderer = &GlContext::renderer();
         ship.reset();
     }
     ~StageBossTest() override {
@@ -31,6 +42,7 @@ protected:
         gTextureManager = nullptr;
         gMeshManager = nullptr;
         gPlayerShip = nullptr;
+        gFont = nullptr;
     }
 
     // Frames as the state runs them, the ship kept out of harm's way.
@@ -64,7 +76,18 @@ protected:
         }
     }
 
+    // One frame drawn as the state draws it; true when the boss's body was among the drawables.
+    bool draw(const Node& body) {
+        game.renderList.clear();
+        for (Node* root : game.roots)
+            root->collect(game.renderList);
+        game.interpolateRoots(0.5f);
+        game.renderer->renderFrame(game.renderList);
+        return std::find(game.renderList.begin(), game.renderList.end(), &body) != game.renderList.end();
+    }
+
     VfsArchive archive;
+    Font font;
     TextureManager textures;
     MeshManager meshes;
 };
@@ -83,6 +106,8 @@ TEST_F(StageBossTest, CityStageEndsInTheGunshipFight) {
     }
     EXPECT_TRUE(laser);
     EXPECT_EQ(boss->state, CityBoss::PatternRun);
+    EXPECT_TRUE(draw(boss->body));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(StageBossTest, SpaceStageEndsInTheFlagshipFight) {
@@ -93,6 +118,10 @@ TEST_F(StageBossTest, SpaceStageEndsInTheFlagshipFight) {
     frames(173 + 160);
     EXPECT_EQ(boss->state, SpaceBoss::Escorts);
     EXPECT_GT(game.spawned, spawned);  // the escorts came from their real definitions
+    spawnShootingStar(Vector3(0.0f, 0.0f, 0.0f));
+    frames(100);  // the star has burst
+    EXPECT_TRUE(draw(boss->body));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 }  // namespace
