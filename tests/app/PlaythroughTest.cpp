@@ -5,13 +5,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 #include "bosses/AnnorBoss.h"
 #include "bosses/CityBoss.h"
@@ -31,6 +32,8 @@ struct StageCase {
     int boss;            // the boss the stage ends with, -1 for none
     const char* skip;    // why the case cannot pass yet, nullptr when it must
 };
+
+void PrintTo(const StageCase& c, std::ostream* out) { *out << GameState::kStageFiles[c.stage]; }
 
 // Stages in the game's order; the boss indexes are the factory's (0 city ... 4 Annor).
 const StageCase kStages[] = {
