@@ -320,6 +320,43 @@ TEST_F(MenuStateTest, TheNameEntryPageTypesAtOnceAndEnterStoresTheScore)
     EXPECT_EQ(menu.nameField.dead, 1);
 }
 
+TEST_F(MenuStateTest, TheNextNameEntryStartsFromTheLastNameAndEscapeOnlyStopsTheTyping)
+{
+    profile.highScores.reset();
+    menu.nameField.text.clear();
+    ship.score = 47000;
+    menu.showNameEntryPage();
+    step();
+    typeText("ACE");
+    press(SDLK_RETURN);
+    press(SDLK_RETURN);  // BACK
+    ASSERT_EQ(focusCaption(), "START GAME");
+
+    // The field was never activated, so Escape gives back the text from before the last edit.
+    ship.score = 46000;
+    menu.showNameEntryPage();
+    EXPECT_EQ(menu.nameField.text, "ACE");
+    step();
+    typeText("X");
+    EXPECT_EQ(menu.nameField.text, "ACEX");
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(menu.nameField.text, "");
+    EXPECT_EQ(menu.nameField.editing, 0);
+    EXPECT_EQ(menu.focusManager.focus, &menu.nameField);
+    EXPECT_EQ(menu.nameField.dead, 0);
+    press(SDLK_ESCAPE);  // no Escape control: the page stays
+    EXPECT_EQ(menu.focusManager.focus, &menu.nameField);
+
+    press(SDLK_RETURN);  // typing again
+    EXPECT_EQ(menu.nameField.editing, 1);
+    press(SDLK_RETURN);  // an empty name is taken as it is
+    EXPECT_EQ(focusCaption(), "BACK");
+    EXPECT_EQ(profile.highScores.getScore(2), 46000);
+    EXPECT_EQ(profile.highScores.getName(2), "");
+    EXPECT_EQ(menu.scoreValueLabels[2].text, "    46,000");
+    EXPECT_EQ(menu.scoreNameLabels[1].text, "ACE");
+}
+
 TEST_F(MenuStateTest, LoadingAFilledSlotRestoresTheGameAndOpensTheShop)
 {
     SavedGame& rec = profile.savedGames[2];
