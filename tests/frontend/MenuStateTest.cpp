@@ -300,6 +300,12 @@ TEST_F(MenuStateTest, TheNameEntryPageTypesAtOnceAndEnterStoresTheScore)
         menu.showNameEntryPage();
         EXPECT_EQ(menu.modeLabel.text, t.mode);
         EXPECT_EQ(menu.namePromptLabel.position.y, t.promptY);
+        if (*t.mode) {
+            EXPECT_EQ(menu.modeLabel.position.y, 6.0f);
+            EXPECT_EQ(menu.modeLabel.colour.x, 1.0f);
+            EXPECT_EQ(menu.modeLabel.colour.y, 1.0f);
+            EXPECT_EQ(menu.modeLabel.colour.z, 0.3f);
+        }
         EXPECT_EQ(menu.namePromptLabel.text, "YOU'VE GOT A HIGH SCORE! PLEASE ENTER YOUR NAME:");
         EXPECT_EQ(menu.focusManager.editing, 1);
         EXPECT_EQ(menu.nameField.editing, 1);

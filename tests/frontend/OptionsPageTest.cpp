@@ -221,6 +221,10 @@ TEST_F(OptionsPageTest, ReturnReloadsTexturesOnlyForANewQualityOrANewVideoMode)
         menu.tunnel.displayList = 7;  // stands for a list built by the last draw
         mouse.width = mouse.height = 1.0f;
         menu.showOptionsPage();
+        // What the last case chose is gone: the rows start from the settings.
+        EXPECT_EQ(d.values[OptionsDialog::Resolution], 0) << t.what;
+        EXPECT_EQ(d.values[OptionsDialog::Textures], 1) << t.what;
+        EXPECT_EQ(d.values[OptionsDialog::Shadows], 2) << t.what;
         d.values[OptionsDialog::Resolution] = t.resolution;
         d.values[OptionsDialog::ColourDepth] = t.depth;
         d.values[OptionsDialog::Textures] = t.textures;
