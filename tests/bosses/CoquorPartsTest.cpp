@@ -184,6 +184,51 @@ TEST_F(CoquorParts, RevivedPartsAreNeverListedTwice)
     EXPECT_EQ(std::adjacent_find(children.begin(), children.end()), children.end());
 }
 
+TEST_F(CoquorParts, RandomDrawsAreTakenInTheirOrder)
+{
+    CoquorBoss& boss = spawn();
+    boss.body.updateTransform();
+    auto draws = [](int n) {
+        Random::reset(7);
+        std::vector<int> r;
+        for (int i = 0; i < n; ++i)
+            r.push_back(Random::next());
+        Random::reset(7);
+        return r;
+    };
+    // Field mine (normal: every 7 steps): y, then x, then the countdown.
+    boss.state = 6;
+    boss.stepCounter = 104;
+    std::vector<int> r = draws(3);
+    boss.update();
+    std::vector<BossMine*> mines = listed<BossMine>();
+    ASSERT_EQ(mines.size(), 1u);
+    EXPECT_TRUE(Same(mines[0]->centre.position,
+                     Vector3(static_cast<float>(40 + r[1] % 20), static_cast<float>(r[0] % 36 - 15), 0.0f)));
+    EXPECT_EQ(mines[0]->countdown, 40 + r[2] % 20);
+
+    // Dropped mine while rising: downward speed a first, then the drag b.
+    boss.state = 20;
+    boss.stepCounter = 8;
+    boss.velocity = Vector3(0.0f, 0.5f, 0.0f);
+    r = draws(2);
+    boss.update();
+    mines = listed<BossMine>();
+    ASSERT_EQ(mines.size(), 2u);
+    EXPECT_EQ(mines[1]->velocity.y, -(0.1f + 0.002f * static_cast<float>(r[0] % 100)));
+    EXPECT_EQ(mines[1]->acceleration.x, -(0.02f + 0.001f * static_cast<float>(r[1] % 30)));
+
+    // Death explosion: y offset first, then x.
+    boss.state = 22;
+    boss.stepCounter = 99;
+    boss.velocity = Vector3();
+    boss.body.position = Vector3(20.0f, 10.0f, 0.0f);
+    r = draws(2);
+    const auto taken = explosionsDuring([&] { boss.update(); });
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_TRUE(Same(taken[0]->position, Vector3(5.0f + static_cast<float>(r[1] % 30), static_cast<float>(r[0] % 20), 0.0f)));
+}
+
 TEST_F(CoquorParts, MineBurstsIntoOneStarBlastWithItsSoundAlone)
 {
     BossMine* mine = BossMine::create(Vector3(10, 5, 0), Vector3(-0.5f, 0, 0), Vector3(-0.025f, 0, 0), 1);

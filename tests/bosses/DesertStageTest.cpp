@@ -4,21 +4,11 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "bosses/DesertBoss.h"
 #include "engine/Globals.h"
-#include "engine/Keyboard.h"
-#include "engine/Profile.h"
-#include "engine/Random.h"
-#include "engine/VfsArchive.h"
-#include "media/Font.h"
-#include "media/MeshManager.h"
 #include "media/Renderer.h"
-#include "media/TextureManager.h"
-#include "player/PlayerShip.h"
-#include "support/FakeInput.h"
-#include "support/GlContext.h"
+#include "support/RealStage.h"
 #include "world/GameState.h"
 #include "world/GroundBase.h"
 
@@ -26,66 +16,13 @@ namespace {
 
 constexpr int kDesertStage = 11;
 
-class DesertStage : public ::testing::Test {
+class DesertStage : public RealStage {
 protected:
     void SetUp() override
     {
-        archive = std::make_unique<VfsArchive>();
-        try {
-            archive->mount("data/krail.dat");
-        } catch (const std::string&) {
-            GTEST_SKIP() << "no content archive in the run folder";
-        }
-        renderer = &GlContext::renderer();
-        Random::reset();
         DesertBoss::burnToggle = 0;
         DesertBoss::deathSoundCycle = 0;
-        savedFiles = gFileSystem;
-        gFileSystem = archive.get();
-        textures.fileSystem = archive.get();
-        gTextureManager = &textures;
-        meshes.fileSystem = archive.get();
-        gMeshManager = &meshes;
-        font.reserveLists();
-        font.build("fontinter.tex");
-        gFont = &font;
-        keyboard = std::make_unique<Keyboard>(&input);
-        gKeyboard = keyboard.get();
-        ship = std::make_unique<PlayerShip>();
-        ship->profile = &profile;
-        ship->reset();
-        game = std::make_unique<GameState>();
-        game->renderer = renderer;
-        game->ship = ship.get();
-        game->profile = &profile;
-        game->init();
-        ready = true;
-    }
-
-    void TearDown() override
-    {
-        if (!ready)
-            return;
-        game->leave();
-        game.reset();
-        ship.reset();
-        gKeyboard = nullptr;
-        gFont = nullptr;
-        gMeshManager = nullptr;
-        gTextureManager = nullptr;
-        textures.freeAll();
-        meshes.releaseAll();
-        gFileSystem = savedFiles;
-        gGame = gLevelGame = gLightGame = gWeaponGame = nullptr;
-    }
-
-    void step()
-    {
-        for (Node* root : game->roots)
-            root->storePrevious();
-        for (Node* root : game->roots)
-            root->updateWorld();
-        game->step();
+        RealStage::SetUp();
     }
 
     DesertBoss* findBoss() const
@@ -95,19 +32,6 @@ protected:
                 return boss;
         return nullptr;
     }
-
-    std::unique_ptr<VfsArchive> archive;
-    VirtualFileSystem* savedFiles = nullptr;
-    Renderer* renderer = nullptr;
-    TextureManager textures;
-    MeshManager meshes;
-    Font font;
-    FakeInput input;
-    std::unique_ptr<Keyboard> keyboard;
-    Profile profile;
-    std::unique_ptr<PlayerShip> ship;
-    std::unique_ptr<GameState> game;
-    bool ready = false;
 };
 
 } // namespace

@@ -7,34 +7,21 @@
 #include <memory>
 
 #include "engine/Globals.h"
-#include "engine/Keyboard.h"
 #include "engine/Profile.h"
 #include "engine/Random.h"
-#include "engine/VfsArchive.h"
 #include "frontend/EndingState.h"
-#include "media/MeshManager.h"
 #include "player/PlayerShip.h"
-#include "support/FakeInput.h"
 #include "support/ManualClock.h"
+#include "support/RealArchive.h"
 
 // The ending over the content archive of the run folder, with its meshes and ground but without
 // textures or sound, stepped frame by frame on a manual clock exactly as the main loop does.
-class EndingFixture : public ::testing::Test {
+class EndingFixture : public RealArchive {
 protected:
     void SetUp() override {
-        archive = std::make_unique<VfsArchive>();
-        try {
-            archive->mount("data/krail.dat");
-        } catch (const std::string&) {
-            GTEST_SKIP() << "no content archive in the run folder";
-        }
-        Random::reset();
-        savedFiles = gFileSystem;
-        gFileSystem = archive.get();
-        meshes.fileSystem = archive.get();
-        gMeshManager = &meshes;
-        keyboard = std::make_unique<Keyboard>(&input);
-        gKeyboard = keyboard.get();
+        RealArchive::SetUp();
+        if (IsSkipped())
+            return;
         profile.stage = 13;
         profile.stateId = Profile::Game;
         profile.nextStateId = Profile::Ending;
@@ -48,14 +35,11 @@ protected:
         ready = true;
     }
     void TearDown() override {
-        if (!ready)
-            return;
-        ending->leave();
-        ending.reset();
-        gKeyboard = nullptr;
-        gMeshManager = nullptr;
-        meshes.releaseAll();
-        gFileSystem = savedFiles;
+        if (ready) {
+            ending->leave();
+            ending.reset();
+        }
+        RealArchive::TearDown();
     }
 
     // One frame holding exactly one fixed step; Escape is pressed afresh for that step when asked.
@@ -72,11 +56,6 @@ protected:
         return std::find(ending->roots.begin(), ending->roots.end(), node) != ending->roots.end();
     }
 
-    std::unique_ptr<VfsArchive> archive;
-    VirtualFileSystem* savedFiles = nullptr;
-    MeshManager meshes;
-    FakeInput input;
-    std::unique_ptr<Keyboard> keyboard;
     ManualClock clock;
     Profile profile;
     PlayerShip ship;

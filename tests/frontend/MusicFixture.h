@@ -4,7 +4,7 @@
 #include "media/SoundManager.h"
 #include "support/TempDir.h"
 #include "tests/frontend/FrontendFixture.h"
-#include "tests/frontend/OggTone.h"
+#include "support/OggTone.h"
 
 #include <SDL_mixer.h>
 #include <sys/stat.h>
@@ -21,7 +21,7 @@ protected:
         gLog.open("krail.log");
         mkdir("data", 0755);
         mkdir("data/bin", 0755);
-        const std::string tune = frontendtest::makeOgg(22050, 1, 22050);
+        const std::string tune = OggTone::make(22050, 1, 22050);
         for (const char* name : {"logo-quiven", "logo-ko", "main"})
             ASSERT_TRUE(TempDir::writeFile(std::string("data/bin/") + name + ".bin", tune));
         sound = new SoundManager();

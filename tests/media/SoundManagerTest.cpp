@@ -2,13 +2,13 @@
 
 #include "engine/Log.h"
 #include "engine/VfsArchive.h"
+#include "support/OggTone.h"
 #include "support/TarWriter.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <vorbis/vorbisenc.h>
 
 #include <sys/stat.h>
 
@@ -22,72 +22,6 @@
 #include <vector>
 
 namespace {
-
-// A tone of the given length, encoded with libvorbisenc.
-std::string makeOgg(int rate, int channels, int frames)
-{
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, channels, rate, 0.3f) != 0)
-        return std::string();
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_dsp_state dsp;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block block;
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 7);
-
-    std::string out;
-    auto writePage = [&out](const ogg_page& page) {
-        out.append(reinterpret_cast<const char*>(page.header), page.header_len);
-        out.append(reinterpret_cast<const char*>(page.body), page.body_len);
-    };
-    ogg_packet header, commentHeader, codeHeader;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &commentHeader, &codeHeader);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &commentHeader);
-    ogg_stream_packetin(&stream, &codeHeader);
-    ogg_page page;
-    while (ogg_stream_flush(&stream, &page))
-        writePage(page);
-
-    int done = 0;
-    bool ended = false;
-    while (!ended) {
-        const int count = frames - done < 1024 ? frames - done : 1024;
-        if (count > 0) {
-            float** buffer = vorbis_analysis_buffer(&dsp, count);
-            for (int i = 0; i < count; ++i)
-                for (int c = 0; c < channels; ++c)
-                    buffer[c][i] = 0.5f * std::sin(static_cast<float>(done + i) * 440.0f * 6.2831853f / rate);
-            vorbis_analysis_wrote(&dsp, count);
-            done += count;
-        } else {
-            vorbis_analysis_wrote(&dsp, 0);
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                while (ogg_stream_pageout(&stream, &page)) {
-                    writePage(page);
-                    if (ogg_page_eos(&page))
-                        ended = true;
-                }
-            }
-        }
-    }
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    return out;
-}
 
 void putU16(std::string& s, unsigned v)
 {
@@ -252,7 +186,7 @@ TEST_F(SoundManagerTest, MusicIsStoredAsMixerFormatWhateverItsSource)
     };
     for (const Case& c : cases) {
         const std::string name = "track" + std::to_string(c.rate) + "_" + std::to_string(c.channels) + ".bin";
-        ASSERT_TRUE(TempDir::writeFile(name, makeOgg(c.rate, c.channels, c.frames)));
+        ASSERT_TRUE(TempDir::writeFile(name, OggTone::make(c.rate, c.channels, c.frames)));
         sound->loadMusic(name);
         const Mix_Chunk* chunk = sound->getMusic(name);
         ASSERT_NE(chunk, nullptr) << name;
@@ -265,7 +199,7 @@ TEST_F(SoundManagerTest, MusicIsStoredAsMixerFormatWhateverItsSource)
 TEST_F(SoundManagerTest, MusicAtAnotherRateIsCutToItsConvertedSize)
 {
     const int frames = 48000;
-    ASSERT_TRUE(TempDir::writeFile("track48.bin", makeOgg(48000, 2, frames)));
+    ASSERT_TRUE(TempDir::writeFile("track48.bin", OggTone::make(48000, 2, frames)));
     sound->loadMusic("track48.bin");
     const Mix_Chunk* chunk = sound->getMusic("track48.bin");
     ASSERT_NE(chunk, nullptr);
@@ -278,7 +212,7 @@ TEST_F(SoundManagerTest, MusicAtAnotherRateIsCutToItsConvertedSize)
 TEST_F(SoundManagerTest, BadMusicFilesRaiseTheMusicError)
 {
     ASSERT_TRUE(TempDir::writeFile("junk.bin", std::string(8192, 'x')));
-    ASSERT_TRUE(TempDir::writeFile("inside.bin", makeOgg(22050, 1, 2000)));
+    ASSERT_TRUE(TempDir::writeFile("inside.bin", OggTone::make(22050, 1, 2000)));
     struct Case {
         std::string name, text;
     };
@@ -308,7 +242,7 @@ TEST_F(SoundManagerTest, BadMusicFilesRaiseTheMusicError)
     EXPECT_NE(log.find("OV Error : Bitstream is not Vorbis data\n"), std::string::npos) << log;
 
     // A plain relative path with dots in names is fine.
-    ASSERT_TRUE(TempDir::writeFile("my..track.bin", makeOgg(22050, 1, 2000)));
+    ASSERT_TRUE(TempDir::writeFile("my..track.bin", OggTone::make(22050, 1, 2000)));
     EXPECT_NO_THROW(sound->loadMusic("my..track.bin"));
 }
 
@@ -316,7 +250,7 @@ TEST_F(SoundManagerTest, BadMusicFilesRaiseTheMusicError)
 // garbage size.
 TEST_F(SoundManagerTest, MusicOfUnknownLengthIsRefused)
 {
-    const std::string ogg = makeOgg(22050, 1, 2000);
+    const std::string ogg = OggTone::make(22050, 1, 2000);
     ASSERT_LT(ogg.size(), 60000u) << "must fit the pipe's buffer";
     ASSERT_EQ(mkfifo("stream.bin", 0600), 0);
     std::thread writer([&ogg] { std::ofstream("stream.bin", std::ios::binary) << ogg; });
@@ -333,8 +267,8 @@ TEST_F(SoundManagerTest, MusicOfUnknownLengthIsRefused)
 
 TEST_F(SoundManagerTest, MusicLoopsFadesAndReplacesTheTrack)
 {
-    ASSERT_TRUE(TempDir::writeFile("a.bin", makeOgg(44100, 2, 4410)));  // 0.1 s
-    ASSERT_TRUE(TempDir::writeFile("b.bin", makeOgg(44100, 2, 4410)));
+    ASSERT_TRUE(TempDir::writeFile("a.bin", OggTone::make(44100, 2, 4410)));  // 0.1 s
+    ASSERT_TRUE(TempDir::writeFile("b.bin", OggTone::make(44100, 2, 4410)));
     sound->loadMusic("a.bin");
     sound->loadMusic("b.bin");
 

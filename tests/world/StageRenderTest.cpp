@@ -8,90 +8,25 @@
 
 #include "engine/Enemy.h"
 #include "engine/Globals.h"
-#include "engine/Keyboard.h"
-#include "engine/Profile.h"
-#include "engine/Random.h"
-#include "engine/VfsArchive.h"
-#include "media/Font.h"
-#include "media/MeshManager.h"
 #include "media/Renderer.h"
 #include "media/Screenshot.h"
-#include "media/TextureManager.h"
-#include "player/PlayerShip.h"
 #include "platform/DisplaySettings.h"
-#include "support/FakeInput.h"
 #include "support/GlContext.h"
+#include "support/RealStage.h"
 #include "support/TempDir.h"
 #include "world/GameState.h"
 
 namespace {
 
 // Stages of the content set played with the real managers in the test window.
-class StageRender : public ::testing::Test {
+class StageRender : public RealStage {
 protected:
-    void SetUp() override {
-        archive = std::make_unique<VfsArchive>();
-        try {
-            archive->mount("data/krail.dat");
-        } catch (const std::string&) {
-            GTEST_SKIP() << "no content archive in the run folder";
-        }
-        if (!archive->hasMember(GameState::kStageFiles[0]))
-            GTEST_SKIP() << "the content archive has no stages yet";
-        renderer = &GlContext::renderer();
-        Random::reset();
-        savedFiles = gFileSystem;
-        gFileSystem = archive.get();
-        textures.fileSystem = archive.get();
-        gTextureManager = &textures;
-        meshes.fileSystem = archive.get();
-        gMeshManager = &meshes;
-        font.reserveLists();
-        font.build("fontinter.tex");
-        gFont = &font;
-        keyboard = std::make_unique<Keyboard>(&input);
-        gKeyboard = keyboard.get();
-        ship = std::make_unique<PlayerShip>();
-        ship->profile = &profile;
-        ship->reset();
-        game = std::make_unique<GameState>();
-        game->renderer = renderer;
-        game->ship = ship.get();
-        game->profile = &profile;
-        game->init();
-        ready = true;
-    }
-
-    void TearDown() override {
-        if (!ready)
-            return;
-        game->leave();
-        game.reset();
-        ship.reset();
-        gKeyboard = nullptr;
-        gFont = nullptr;
-        gMeshManager = nullptr;
-        gTextureManager = nullptr;
-        textures.freeAll();
-        meshes.releaseAll();
-        gFileSystem = savedFiles;
-        gGame = gLevelGame = gLightGame = gWeaponGame = nullptr;
-    }
-
     // Reads a stage and plays it as the frame loop would, drawing nothing.
     void play(int stage, int steps) {
         game->loadLevel(GameState::kStageFiles[stage]);
         game->enter();
         for (int i = 0; i < steps; ++i)
             step();
-    }
-
-    void step() {
-        for (Node* root : game->roots)
-            root->storePrevious();
-        for (Node* root : game->roots)
-            root->updateWorld();
-        game->step();
     }
 
     void draw() {
@@ -101,19 +36,6 @@ protected:
         game->interpolateRoots(1.0f);
         renderer->renderFrame(game->renderList);
     }
-
-    std::unique_ptr<VfsArchive> archive;
-    VirtualFileSystem* savedFiles = nullptr;
-    Renderer* renderer = nullptr;
-    TextureManager textures;
-    MeshManager meshes;
-    Font font;
-    FakeInput input;
-    std::unique_ptr<Keyboard> keyboard;
-    Profile profile;
-    std::unique_ptr<PlayerShip> ship;
-    std::unique_ptr<GameState> game;
-    bool ready = false;
 };
 
 TEST_F(StageRender, FirstStageShowsGroundEnemiesAndHud) {

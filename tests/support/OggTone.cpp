@@ -1,14 +1,10 @@
-#pragma once
+#include "support/OggTone.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
-namespace frontendtest {
-
-// A tone of the given length, encoded with libvorbisenc.
-inline std::string makeOgg(int rate, int channels, int frames)
+std::string OggTone::make(int rate, int channels, int frames)
 {
     vorbis_info info;
     vorbis_info_init(&info);
@@ -72,5 +68,3 @@ inline std::string makeOgg(int rate, int channels, int frames)
     vorbis_info_clear(&info);
     return out;
 }
-
-}  // namespace frontendtest
