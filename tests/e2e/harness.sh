@@ -134,6 +134,24 @@ e2e_keys() {
   for k in "$@"; do e2e_key "$k"; done
 }
 
+# A key held long enough for a slow software-rendered frame to see it down, then a pause.
+e2e_slow_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+  sleep 0.3
+}
+
+# The game window's id.
+e2e_window() {
+  xdotool search --name "^Krail Oskir$" | head -1
+}
+
+# The pointer to the window's top-left corner, where no page has a control (hovering moves the focus).
+e2e_park_pointer() {
+  xdotool mousemove --window "$(e2e_window)" 3 3
+}
+
 # Alt+F4, held long enough for a slow frame to see both keys down.
 e2e_quit() {
   xdotool keydown Alt_L
@@ -196,6 +214,11 @@ e2e_wait_exit() {
 
 e2e_exists() { [ -e "$E2E_DIR/$1" ] || e2e_fail "$1 was not written"; }
 e2e_absent() { [ ! -e "$E2E_DIR/$1" ] || e2e_fail "$1 should not exist"; }
+# The lock, high-score, controls and configuration files a clean exit writes.
+e2e_settings_written() {
+  local f
+  for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+}
 
 # The log holds these texts in this order (each a fixed string, searched after the last).
 e2e_log_order() {
