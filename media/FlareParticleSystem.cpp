@@ -2,19 +2,13 @@
 
 #include "engine/Matrix3.h"
 #include "engine/Matrix4.h"
-#include "engine/Random.h"
 #include "media/ParticleSystem.h"
 
 #include <GL/gl.h>
 
 FlareParticleSystem::FlareParticleSystem()
 {
-    positions.reserve(ParticleSystem::kReserved);
-    previousPositions.reserve(ParticleSystem::kReserved);
-    renderPositions.reserve(ParticleSystem::kReserved);
-    corners.reserve(ParticleSystem::kReserved * 4);
-    velocities.reserve(ParticleSystem::kReserved);
-    colours.reserve(ParticleSystem::kReserved * 4);
+    ParticleSystem::reserveParticles(*this);
     bucket = 5;
 }
 
@@ -28,16 +22,10 @@ void FlareParticleSystem::emitBurst()
     const float travel = static_cast<float>(255u / ParticleSystem::atLeastOne(fadeStep));
     Vector3 p = previousWorldPosition;
     for (uint32_t i = 0; i < burst; ++i) {
-        const int ra = Random::next();
-        const float a = static_cast<float>(ra) * spread * (2.0f / 32767.0f) - spread;
-        const int rb = Random::next();
-        const float b = static_cast<float>(rb) * spread * (2.0f / 32767.0f) - spread;
-        Vector3 start = localSpace ? Vector3(a, b, 0.0f) : p + rotation.col0 * a + rotation.col1 * b;
-        Matrix3 frame = localSpace ? Matrix3() : worldRotation;
-        const int rc = Random::next();
-        frame.rotateY(static_cast<float>(rc) * spinRange / 32767.0f - spinRange * 0.5f);
-        const int rd = Random::next();
-        frame.rotateX(static_cast<float>(rd) * spinRange / 32767.0f - spinRange * 0.5f);
+        Vector3 start;
+        Matrix3 frame;
+        ParticleSystem::drawStart(*this, p, worldRotation, start, frame);
+        ParticleSystem::drawSpin(frame, spinRange);
         const Vector3 v = frame.col2 * speed;
         start += v * travel;
         positions.push_back(start);
@@ -49,23 +37,6 @@ void FlareParticleSystem::emitBurst()
         colours.push_back(0);
         p += step;
     }
-}
-
-void FlareParticleSystem::removeParticle(size_t index)
-{
-    const size_t last = positions.size() - 1;
-    positions[index] = positions[last];
-    previousPositions[index] = previousPositions[last];
-    renderPositions[index] = renderPositions[last];
-    velocities[index] = velocities[last];
-    colours[index * 3] = colours[last * 3];
-    colours[index * 3 + 1] = colours[last * 3 + 1];
-    colours[index * 3 + 2] = colours[last * 3 + 2];
-    positions.pop_back();
-    previousPositions.pop_back();
-    renderPositions.pop_back();
-    velocities.pop_back();
-    colours.resize(last * 3);
 }
 
 void FlareParticleSystem::update()
@@ -85,7 +56,7 @@ void FlareParticleSystem::update()
             positions[i] += velocities[i];
             ++i;
         } else {
-            removeParticle(i);
+            ParticleSystem::removeParticle(*this, i);
         }
     }
 
@@ -104,8 +75,7 @@ void FlareParticleSystem::storePrevious()
 void FlareParticleSystem::interpolate(float t)
 {
     FacingNode::interpolate(t);
-    for (size_t i = 0; i < positions.size(); ++i)
-        renderPositions[i] = previousPositions[i] * (1.0f - t) + positions[i] * t;
+    ParticleSystem::interpolateParticles(*this, t);
 }
 
 void FlareParticleSystem::updateViewPosition(const Matrix4& view)

@@ -42,5 +42,4 @@ public:
 
 private:
     void emitBurst();
-    void removeParticle(size_t index);
 };

@@ -3,6 +3,7 @@
 #include "engine/Matrix3.h"
 #include "engine/Matrix4.h"
 #include "engine/Random.h"
+#include "media/FlareParticleSystem.h"
 
 #include <GL/gl.h>
 
@@ -70,14 +71,73 @@ void ParticleSystem::drawQuads(const std::vector<Vector3>& corners, const std::v
     glColor3ub(255, 255, 255);
 }
 
+template <class System> void ParticleSystem::reserveParticles(System& system)
+{
+    system.positions.reserve(kReserved);
+    system.previousPositions.reserve(kReserved);
+    system.renderPositions.reserve(kReserved);
+    system.corners.reserve(kReserved * 4);
+    system.velocities.reserve(kReserved);
+    system.colours.reserve(kReserved * 4);
+}
+
+template <class System> void ParticleSystem::removeParticle(System& system, size_t index)
+{
+    const size_t last = system.positions.size() - 1;
+    system.positions[index] = system.positions[last];
+    system.previousPositions[index] = system.previousPositions[last];
+    system.renderPositions[index] = system.renderPositions[last];
+    system.velocities[index] = system.velocities[last];
+    system.colours[index * 3] = system.colours[last * 3];
+    system.colours[index * 3 + 1] = system.colours[last * 3 + 1];
+    system.colours[index * 3 + 2] = system.colours[last * 3 + 2];
+    system.positions.pop_back();
+    system.previousPositions.pop_back();
+    system.renderPositions.pop_back();
+    system.velocities.pop_back();
+    system.colours.resize(last * 3);
+}
+
+template <class System> void ParticleSystem::interpolateParticles(System& system, float t)
+{
+    for (size_t i = 0; i < system.positions.size(); ++i)
+        system.renderPositions[i] = system.previousPositions[i] * (1.0f - t) + system.positions[i] * t;
+}
+
+template <class System>
+void ParticleSystem::drawStart(const System& system, const Vector3& p, const Matrix3& worldRotation, Vector3& start,
+                               Matrix3& frame)
+{
+    const float spread = system.spread;
+    const int ra = Random::next();
+    const float a = static_cast<float>(ra) * spread * (2.0f / 32767.0f) - spread;
+    const int rb = Random::next();
+    const float b = static_cast<float>(rb) * spread * (2.0f / 32767.0f) - spread;
+    start = system.localSpace ? Vector3(a, b, 0.0f) : p + system.rotation.col0 * a + system.rotation.col1 * b;
+    frame = system.localSpace ? Matrix3() : worldRotation;
+}
+
+void ParticleSystem::drawSpin(Matrix3& frame, float spinRange)
+{
+    const int rc = Random::next();
+    frame.rotateY(static_cast<float>(rc) * spinRange / 32767.0f - spinRange * 0.5f);
+    const int rd = Random::next();
+    frame.rotateX(static_cast<float>(rd) * spinRange / 32767.0f - spinRange * 0.5f);
+}
+
+template void ParticleSystem::reserveParticles(ParticleSystem&);
+template void ParticleSystem::reserveParticles(FlareParticleSystem&);
+template void ParticleSystem::removeParticle(ParticleSystem&, size_t);
+template void ParticleSystem::removeParticle(FlareParticleSystem&, size_t);
+template void ParticleSystem::interpolateParticles(ParticleSystem&, float);
+template void ParticleSystem::interpolateParticles(FlareParticleSystem&, float);
+template void ParticleSystem::drawStart(const ParticleSystem&, const Vector3&, const Matrix3&, Vector3&, Matrix3&);
+template void ParticleSystem::drawStart(const FlareParticleSystem&, const Vector3&, const Matrix3&, Vector3&,
+                                        Matrix3&);
+
 ParticleSystem::ParticleSystem()
 {
-    positions.reserve(kReserved);
-    previousPositions.reserve(kReserved);
-    renderPositions.reserve(kReserved);
-    corners.reserve(kReserved * 4);
-    velocities.reserve(kReserved);
-    colours.reserve(kReserved * 4);
+    reserveParticles(*this);
     bucket = 5;
 }
 
@@ -89,21 +149,15 @@ void ParticleSystem::emitBurst()
     const Vector3 step = (worldPosition - previousWorldPosition) * perParticle;
     Vector3 p = previousWorldPosition;
     for (uint32_t i = 0; i < burst; ++i) {
-        const int ra = Random::next();
-        const float a = static_cast<float>(ra) * spread * (2.0f / 32767.0f) - spread;
-        const int rb = Random::next();
-        const float b = static_cast<float>(rb) * spread * (2.0f / 32767.0f) - spread;
-        const Vector3 start = localSpace ? Vector3(a, b, 0.0f) : p + rotation.col0 * a + rotation.col1 * b;
-        Matrix3 frame = localSpace ? Matrix3() : worldRotation;
+        Vector3 start;
+        Matrix3 frame;
+        drawStart(*this, p, worldRotation, start, frame);
         if (fullCircleSpin) {
             const int rc = Random::next();
             frame.rotateZ(static_cast<float>(rc) * kPi * (2.0f / 32767.0f));
             frame.rotateX(spinRange);
         } else {
-            const int rc = Random::next();
-            frame.rotateY(static_cast<float>(rc) * spinRange / 32767.0f - spinRange * 0.5f);
-            const int rd = Random::next();
-            frame.rotateX(static_cast<float>(rd) * spinRange / 32767.0f - spinRange * 0.5f);
+            drawSpin(frame, spinRange);
         }
         positions.push_back(start);
         previousPositions.push_back(start);
@@ -114,23 +168,6 @@ void ParticleSystem::emitBurst()
         colours.push_back(255);
         p += step;
     }
-}
-
-void ParticleSystem::removeParticle(size_t index)
-{
-    const size_t last = positions.size() - 1;
-    positions[index] = positions[last];
-    previousPositions[index] = previousPositions[last];
-    renderPositions[index] = renderPositions[last];
-    velocities[index] = velocities[last];
-    colours[index * 3] = colours[last * 3];
-    colours[index * 3 + 1] = colours[last * 3 + 1];
-    colours[index * 3 + 2] = colours[last * 3 + 2];
-    positions.pop_back();
-    previousPositions.pop_back();
-    renderPositions.pop_back();
-    velocities.pop_back();
-    colours.resize(last * 3);
 }
 
 void ParticleSystem::update()
@@ -152,7 +189,7 @@ void ParticleSystem::update()
             positions[i] += velocities[i];
             ++i;
         } else {
-            removeParticle(i);
+            removeParticle(*this, i);
         }
     }
 
@@ -171,8 +208,7 @@ void ParticleSystem::storePrevious()
 void ParticleSystem::interpolate(float t)
 {
     FacingNode::interpolate(t);
-    for (size_t i = 0; i < positions.size(); ++i)
-        renderPositions[i] = previousPositions[i] * (1.0f - t) + positions[i] * t;
+    interpolateParticles(*this, t);
 }
 
 void ParticleSystem::updateViewPosition(const Matrix4& view)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/Matrix3.h"
 #include "engine/Vector3.h"
 #include "media/FacingNode.h"
 
@@ -33,6 +34,19 @@ public:
     // One quad batch; the colour is white afterwards.
     static void drawQuads(const std::vector<Vector3>& corners, const std::vector<uint8_t>& colours, size_t count,
                           bool alphaMode, bool colourMode);
+    // The arrays below, which the flare system keeps alike under the same names: room for kReserved
+    // particles, a particle removed by moving the last one into its place, and the positions between
+    // the last two steps.
+    template <class System> static void reserveParticles(System& system);
+    template <class System> static void removeParticle(System& system, size_t index);
+    template <class System> static void interpolateParticles(System& system, float t);
+    // A new particle's start, from two draws: offsets of up to spread along the emitter's first two
+    // axes about p, or about the emitter itself in local space; frame is the one it leaves in.
+    template <class System>
+    static void drawStart(const System& system, const Vector3& p, const Matrix3& worldRotation, Vector3& start,
+                          Matrix3& frame);
+    // Two draws turning the frame by up to half of spinRange either way about its second, then first axis.
+    static void drawSpin(Matrix3& frame, float spinRange);
 
     std::vector<Vector3> positions;
     std::vector<Vector3> previousPositions;
@@ -59,5 +73,4 @@ public:
 
 private:
     void emitBurst();
-    void removeParticle(size_t index);
 };

@@ -79,12 +79,7 @@ void BigAsteroid::update()
 
 bool BigAsteroid::takeDamage(Shot& shot)
 {
-    hitPoints -= shot.damage;
-    if (hitPoints > 0)
-        return false;
-    model.collidable = 0;
-    model.dead = 1;
-    return true;
+    return SmallAsteroid::breakUp(*this, model, shot);
 }
 
 void BigAsteroid::onDestroyed()

@@ -662,11 +662,15 @@ void GameState::addPlayerShot(Projectile* projectile) {
     settle(*node);
 }
 
+// Effects come from ring pools: a slot taken again while still alive restarts in place and must
+// not be listed twice (it would be stepped and drawn twice).
 void GameState::addEffect(Actor* effect) {
-    effects.push_back(effect);
+    if (std::find(effects.begin(), effects.end(), effect) == effects.end())
+        effects.push_back(effect);
     Node* node = effect->getNode();
     node->parent = nullptr;
-    roots.push_back(node);
+    if (std::find(roots.begin(), roots.end(), node) == roots.end())
+        roots.push_back(node);
 }
 
 void GameState::addBackgroundCommand(LevelCommand* command) {

@@ -235,8 +235,6 @@ void Ground::loadScenery(const std::vector<std::vector<std::string>>& file) {
         if (row.size() < kEmitterFields)
             throw std::string("Ground.load : scenery row " + std::to_string(r + 1) + " has " +
                               std::to_string(row.size()) + " fields, an emitter row needs 21");
-        if (toInt(row[20]) < 1)
-            throw std::string("Ground.load : scenery row " + std::to_string(r + 1) + " : emitter period must be at least 1");
         emitters.emplace_back();
         ParticleSystem& emitter = emitters.back();
         emitterPositions.push_back(toReal(row[2]));
@@ -250,7 +248,9 @@ void Ground::loadScenery(const std::vector<std::vector<std::string>>& file) {
         emitter.spread = toReal(row[17]);
         emitter.halfSize = toReal(row[18]);
         emitter.speed = toReal(row[19]);
-        emitter.period = static_cast<uint32_t>(toInt(row[20]));
+        // The emitter counts a period of 0 as 1; a negative one must not wrap round to billions.
+        const int period = toInt(row[20]);
+        emitter.period = static_cast<uint32_t>(period < 0 ? 0 : period);
         if (gTextureManager)
             emitter.texture0 = gTextureManager->getTexture(row[1]);
         emitter.dieOffScreen = 1;

@@ -59,14 +59,19 @@ void SmallAsteroid::update()
         model.dead = 1;
 }
 
-bool SmallAsteroid::takeDamage(Shot& shot)
+bool SmallAsteroid::breakUp(Enemy& rock, MeshNode& model, const Shot& shot)
 {
-    hitPoints -= shot.damage;
-    if (hitPoints > 0)
+    rock.hitPoints -= shot.damage;
+    if (rock.hitPoints > 0)
         return false;
     model.collidable = 0;
     model.dead = 1;
     return true;
+}
+
+bool SmallAsteroid::takeDamage(Shot& shot)
+{
+    return breakUp(*this, model, shot);
 }
 
 void SmallAsteroid::onDestroyed()

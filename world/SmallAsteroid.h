@@ -30,4 +30,7 @@ public:
     static void advanceLane();
     // Random spins and turns shared with the meteor.
     static void tumble(Node& node, float range, float& spinY, float& spinX, float& spinZ);
+    // A hit on either kind: no damage immunity; at 0 or below the rock stops being collidable and
+    // dies, and the answer is true.
+    static bool breakUp(Enemy& rock, MeshNode& model, const Shot& shot);
 };

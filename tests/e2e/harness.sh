@@ -81,7 +81,8 @@ e2e_write() {  # e2e_write <name> <printf format> [args...]
 
 # Starts the game in the folder; extra arguments are environment settings (VAR=value).
 e2e_start() {
-  (cd "$E2E_DIR" && exec env "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
+  # Always the X11 driver: without it SDL falls back to an offscreen one that has no window.
+  (cd "$E2E_DIR" && exec env SDL_VIDEODRIVER=x11 "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
   E2E_PID=$!
 }
 
@@ -131,6 +132,24 @@ e2e_key() {
 e2e_keys() {
   local k
   for k in "$@"; do e2e_key "$k"; done
+}
+
+# A key held long enough for a slow software-rendered frame to see it down, then a pause.
+e2e_slow_key() {
+  xdotool keydown "$1"
+  sleep 0.3
+  xdotool keyup "$1"
+  sleep 0.3
+}
+
+# The game window's id.
+e2e_window() {
+  xdotool search --name "^Krail Oskir$" | head -1
+}
+
+# The pointer to the window's top-left corner, where no page has a control (hovering moves the focus).
+e2e_park_pointer() {
+  xdotool mousemove --window "$(e2e_window)" 3 3
 }
 
 # Alt+F4, held long enough for a slow frame to see both keys down.
@@ -195,6 +214,11 @@ e2e_wait_exit() {
 
 e2e_exists() { [ -e "$E2E_DIR/$1" ] || e2e_fail "$1 was not written"; }
 e2e_absent() { [ ! -e "$E2E_DIR/$1" ] || e2e_fail "$1 should not exist"; }
+# The lock, high-score, controls and configuration files a clean exit writes.
+e2e_settings_written() {
+  local f
+  for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+}
 
 # The log holds these texts in this order (each a fixed string, searched after the last).
 e2e_log_order() {

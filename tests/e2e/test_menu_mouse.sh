@@ -1,18 +1,10 @@
 # The title screen by mouse: the pointer moved onto QUIT takes the focus, a left click quits.
 source "$(dirname "$0")/harness.sh"
 
-# A key held long enough for a slow software-rendered frame to see it down, then a pause.
-menu_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-  sleep 0.3
-}
-
 e2e_layout
 e2e_start SDL_AUDIODRIVER=dummy
 e2e_wait_ready
-window=$(xdotool search --name "^Krail Oskir$" | head -1)
+window=$(e2e_window)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 read -r DESKTOP_W DESKTOP_H <<< "$(xdotool getdisplaygeometry)"
 # A point of the 40 x 30 menu screen in pixels from the window's corner. The SDL 1.2 layer
@@ -21,9 +13,9 @@ read -r DESKTOP_W DESKTOP_H <<< "$(xdotool getdisplaygeometry)"
 e2e_point() {
   awk -v x="$1" -v y="$2" -v w="$DESKTOP_W" -v h="$DESKTOP_H" 'BEGIN { printf "%d %d", x / 40 * w, (30 - y) / 30 * h }'
 }
-xdotool mousemove --window "$window" 3 3
+e2e_park_pointer
 sleep 0.5
-menu_key Escape
+e2e_slow_key Escape
 sleep 2
 # QUIT spans x 14.5 to 24.5 and y 7.5 to 9.5 on the main page; move in two steps so the menu
 # sees the pointer move.
@@ -39,5 +31,5 @@ xdotool mouseup 1
 e2e_wait_exit 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
 e2e_log_order "Loading standard textures...done" "Saving high scores...done" "Stopping SDL...done"
-for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+e2e_settings_written
 echo PASS

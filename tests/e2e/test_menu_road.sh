@@ -3,28 +3,18 @@
 # and Enter on QUIT end the program with its files written.
 source "$(dirname "$0")/harness.sh"
 
-# A key held long enough for a slow software-rendered frame to see it down, then a pause.
-menu_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-  sleep 0.3
-}
-
 e2e_layout
 e2e_start SDL_AUDIODRIVER=dummy
 e2e_wait_ready
-# The pointer rests in the window's top-left corner, where no page has a control.
-window=$(xdotool search --name "^Krail Oskir$" | head -1)
-xdotool mousemove --window "$window" 3 3
+e2e_park_pointer
 sleep 1
-menu_key Escape
+e2e_slow_key Escape
 # The menu loads the title music before its first frame.
 sleep 2
 e2e_screenshot menu.xwd
-menu_key Return
+e2e_slow_key Return
 sleep 0.5
-menu_key Return
+e2e_slow_key Return
 e2e_wait_log "Loading Level " 60
 sleep 4
 e2e_screenshot stage.xwd
@@ -38,18 +28,18 @@ awk -v s="$stage" 'BEGIN { exit !(s > 0.01) }' || e2e_fail "the stage is black"
 [ "$(e2e_difference menu.xwd stage.xwd)" != 0 ] || e2e_fail "the stage looks like the title screen"
 
 # The quit prompt, then back to the title; QUIT is one up from START GAME.
-menu_key Escape
+e2e_slow_key Escape
 sleep 0.3
-menu_key Escape
+e2e_slow_key Escape
 sleep 2
-menu_key Up
+e2e_slow_key Up
 sleep 0.3
-menu_key Return
+e2e_slow_key Return
 e2e_wait_exit 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"
 
 e2e_log_order "Loading standard textures...done" "Loading Level " "Saving high scores...done" \
   "Saving controls configuration...done" "Saving configuration...done" "Stopping SDL...done"
-for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+e2e_settings_written
 e2e_absent KrailOskir.sav
 echo PASS

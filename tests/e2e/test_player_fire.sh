@@ -33,9 +33,7 @@ tga_size() {
 e2e_layout
 e2e_start
 e2e_wait_ready
-# The pointer rests in a corner where no page has a control (hovering moves the focus).
-window=$(xdotool search --name "^Krail Oskir$" | head -1)
-xdotool mousemove --window "$window" 3 3
+e2e_park_pointer
 sleep 1
 e2e_key Escape
 # The menu loads the title music before its first frame.

@@ -44,7 +44,7 @@ e2e_wait_exit 30
 e2e_log_order "Initializing SDL...done" "Building fonts..." "Saving high scores...done" \
   "Saving controls configuration...done" "Saving configuration...done" "Stopping SDL...done" \
   "Reporting error : TextureManager.getTexture : propage" "VfsArchive.openFile failed : 'fontinter.tex'"
-for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+e2e_settings_written
 e2e_absent KrailOskir.sav
 sleep 0.5
 e2e_absent xdg-open.args

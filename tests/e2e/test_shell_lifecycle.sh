@@ -22,7 +22,7 @@ e2e_log_order "Starting application" "Mounting VFS...done" "Enumerating resoluti
   "Stopping SDL...done"
 tail -c 20 "$E2E_DIR/krail.log" | grep -q "Stopping SDL...done$" || e2e_fail "something logged after Stopping SDL"
 grep -qx 35930656 "$E2E_DIR/stderr.txt" || e2e_fail "no 35930656 line on stderr"
-for f in info.lck KrailOskir.scr KrailOskir.ctr KrailOskir.cfg; do e2e_exists "$f"; done
+e2e_settings_written
 e2e_absent KrailOskir.sav
 grep -qx "LANCH	= 0" "$E2E_DIR/info.lck" || e2e_fail "info.lck: $(cat "$E2E_DIR/info.lck")"
 head -1 "$E2E_DIR/KrailOskir.cfg" | grep -qx "res =[0-4]" || e2e_fail "KrailOskir.cfg: $(cat "$E2E_DIR/KrailOskir.cfg")"

@@ -215,7 +215,9 @@ TEST(Matrix3, InterpolateCases) {
         EXPECT_TRUE(near(c.to, out, 1e-4f)) << c.name << " at 1";
         out.interpolate(from, c.to, 0.5f);
         EXPECT_TRUE(orthonormal(out)) << c.name << " at 0.5";
-        if (c.name != "all axes differ") EXPECT_TRUE(near(c.half, out, 1e-4f)) << c.name << " at 0.5";
+        if (c.name != "all axes differ") {
+            EXPECT_TRUE(near(c.half, out, 1e-4f)) << c.name << " at 0.5";
+        }
     }
 }
 

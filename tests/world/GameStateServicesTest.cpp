@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Enemy.h"
 #include "engine/Shot.h"
 #include "engine/Log.h"
 #include "media/ColorQuad.h"
 #include "media/SoundManager.h"
+#include "media/SpriteEffectPool.h"
 #include "media/ScrollingBackdrop.h"
 #include "support/TempDir.h"
 #include "WorldFixture.h"
@@ -147,6 +150,19 @@ TEST_F(GameStateServicesTest, LeaveDeletesOwnedObjectsAndKeepsShotDefinitions) {
     EXPECT_TRUE(game.roots.empty());
     EXPECT_EQ(game.ground, &game.nullGround);
     EXPECT_EQ(game.shotDefinitions.size(), 1u);
+}
+
+// The impact flashes come from rings of pooled slots: once the ring comes round while the oldest
+// still glows, that slot restarts where it is instead of being listed again.
+TEST_F(GameStateServicesTest, EffectTakenAgainWhileAliveIsListedOnce) {
+    SpriteEffect* first = spawnPhotonBoom(Vector3(), 1);
+    game.addEffect(first);
+    for (int i = 1; i <= SpriteEffectPool::kSize; ++i)
+        game.addEffect(spawnPhotonBoom(Vector3(static_cast<float>(i), 0.0f, 0.0f), 1));
+    EXPECT_EQ(game.effects.size(), static_cast<std::size_t>(SpriteEffectPool::kSize));
+    EXPECT_EQ(std::count(game.effects.begin(), game.effects.end(), first), 1);
+    EXPECT_EQ(std::count(game.roots.begin(), game.roots.end(), first->getNode()), 1);
+    EXPECT_FLOAT_EQ(first->getNode()->position.x, static_cast<float>(SpriteEffectPool::kSize));
 }
 
 TEST_F(GameStateServicesTest, LevelWithOnlyASequenceIsFlatAndShowsSpace) {

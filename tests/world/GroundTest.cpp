@@ -147,8 +147,6 @@ TEST_F(GroundTest, BadGroundFilesFailAtLoadWithAClearError) {
         {"one-pixel height map", good, greyTga(1, 1, ramp), "#\n"},
         {"short mesh row", good, greyTga(102, 64, ramp), "mesh:m.lml:10:0:40:1:0:0:0:1:0:0:0:1\n"},
         {"short emitter row", good, greyTga(102, 64, ramp), "emitter:f.tga:10:0:40:1:0:0:0:1:0:0:0:1:2\n"},
-        {"emitter period 0", good, greyTga(102, 64, ramp),
-         "emitter:f.tga:10:0:40:1:0:0:0:1:0:0:0:1:2:12:0.3:0.5:1.5:0.2:0\n"},
     };
     for (const Case& c : cases) {
         files.files["g/g.gnd"] = c.gnd;
@@ -159,6 +157,20 @@ TEST_F(GroundTest, BadGroundFilesFailAtLoadWithAClearError) {
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const std::string& error) {
             EXPECT_NE(error.find("Ground.load"), std::string::npos) << c.name << ": " << error;
+        }
+    }
+}
+
+// An emitter period below 1 in a ground file loads and bursts on every update, like a period of 1.
+TEST_F(GroundTest, EmitterPeriodBelowOneBurstsEveryUpdate) {
+    for (const char* period : {"0", "-4"}) {
+        files.files["g/s.seq"] = std::string("emitter:f.tga:10:0:40:1:0:0:0:1:0:0:0:1:2:12:0.3:0.5:1.5:0.2:") + period + "\n";
+        Ground ground("g/g.gnd");
+        ASSERT_EQ(ground.emitters.size(), 1u) << period;
+        ParticleSystem& emitter = ground.emitters[0];
+        for (std::size_t update = 1; update <= 3; ++update) {
+            emitter.update();
+            EXPECT_EQ(emitter.particleCount(), 2 * update) << "period " << period << ", update " << update;
         }
     }
 }
