@@ -81,7 +81,8 @@ e2e_write() {  # e2e_write <name> <printf format> [args...]
 
 # Starts the game in the folder; extra arguments are environment settings (VAR=value).
 e2e_start() {
-  (cd "$E2E_DIR" && exec env "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
+  # Always the X11 driver: without it SDL falls back to an offscreen one that has no window.
+  (cd "$E2E_DIR" && exec env SDL_VIDEODRIVER=x11 "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
   E2E_PID=$!
 }
 

@@ -300,6 +300,12 @@ TEST_F(MenuStateTest, TheNameEntryPageTypesAtOnceAndEnterStoresTheScore)
         menu.showNameEntryPage();
         EXPECT_EQ(menu.modeLabel.text, t.mode);
         EXPECT_EQ(menu.namePromptLabel.position.y, t.promptY);
+        if (*t.mode) {
+            EXPECT_EQ(menu.modeLabel.position.y, 6.0f);
+            EXPECT_EQ(menu.modeLabel.colour.x, 1.0f);
+            EXPECT_EQ(menu.modeLabel.colour.y, 1.0f);
+            EXPECT_EQ(menu.modeLabel.colour.z, 0.3f);
+        }
         EXPECT_EQ(menu.namePromptLabel.text, "YOU'VE GOT A HIGH SCORE! PLEASE ENTER YOUR NAME:");
         EXPECT_EQ(menu.focusManager.editing, 1);
         EXPECT_EQ(menu.nameField.editing, 1);
@@ -318,6 +324,43 @@ TEST_F(MenuStateTest, TheNameEntryPageTypesAtOnceAndEnterStoresTheScore)
     EXPECT_EQ(profile.highScores.getScore(1), 47000);
     EXPECT_EQ(focusCaption(), "BACK");
     EXPECT_EQ(menu.nameField.dead, 1);
+}
+
+TEST_F(MenuStateTest, TheNextNameEntryStartsFromTheLastNameAndEscapeOnlyStopsTheTyping)
+{
+    profile.highScores.reset();
+    menu.nameField.text.clear();
+    ship.score = 47000;
+    menu.showNameEntryPage();
+    step();
+    typeText("ACE");
+    press(SDLK_RETURN);
+    press(SDLK_RETURN);  // BACK
+    ASSERT_EQ(focusCaption(), "START GAME");
+
+    // The field was never activated, so Escape gives back the text from before the last edit.
+    ship.score = 46000;
+    menu.showNameEntryPage();
+    EXPECT_EQ(menu.nameField.text, "ACE");
+    step();
+    typeText("X");
+    EXPECT_EQ(menu.nameField.text, "ACEX");
+    press(SDLK_ESCAPE);
+    EXPECT_EQ(menu.nameField.text, "");
+    EXPECT_EQ(menu.nameField.editing, 0);
+    EXPECT_EQ(menu.focusManager.focus, &menu.nameField);
+    EXPECT_EQ(menu.nameField.dead, 0);
+    press(SDLK_ESCAPE);  // no Escape control: the page stays
+    EXPECT_EQ(menu.focusManager.focus, &menu.nameField);
+
+    press(SDLK_RETURN);  // typing again
+    EXPECT_EQ(menu.nameField.editing, 1);
+    press(SDLK_RETURN);  // an empty name is taken as it is
+    EXPECT_EQ(focusCaption(), "BACK");
+    EXPECT_EQ(profile.highScores.getScore(2), 46000);
+    EXPECT_EQ(profile.highScores.getName(2), "");
+    EXPECT_EQ(menu.scoreValueLabels[2].text, "    46,000");
+    EXPECT_EQ(menu.scoreNameLabels[1].text, "ACE");
 }
 
 TEST_F(MenuStateTest, LoadingAFilledSlotRestoresTheGameAndOpensTheShop)
@@ -389,6 +432,56 @@ TEST_F(MenuStateTest, EmptyOrImpossibleSlotsDoNothingAndCancelGoesBack)
     EXPECT_EQ(focusCaption(), "LOAD GAME");
     EXPECT_EQ(menu.menuPanel.position.z, 0.0f);
     EXPECT_EQ(menu.loadDialog.position.z, 10.0f);
+}
+
+TEST_F(MenuStateTest, ASlotKeepsItsModesOnlyWhileTheyAreUnlocked)
+{
+    const struct {
+        uint8_t swarmUnlocked, turboUnlocked;
+        uint32_t flags;
+        int32_t secondary, secondaryLevel;
+        bool loads;
+        uint8_t swarm, turbo;
+        float energy;      // the hornet energy maximum after the load
+        int32_t level;     // the secondary weapon's level, 0 for none
+    } cases[] = {
+        {1, 0, 2, -1, 12, true, 1, 0, 12.0f, 0},
+        {0, 0, 2, -1, 12, true, 0, 0, 5.0f, 0},
+        {1, 0, 2, 4, 12, true, 1, 0, 12.0f, 1},  // the fitted weapon keeps its first level
+        {0, 0, 2, 4, 12, false, 0, 0, 0.0f, 0},  // made by hand: hornets at level 12 outside SWARM
+        {0, 0, 2, 4, 5, true, 0, 0, 5.0f, 5},
+        {0, 1, 1, 1, 2, true, 0, 1, 5.0f, 2},
+        {0, 0, 1, 1, 2, true, 0, 0, 5.0f, 2},
+        {1, 1, 3, -1, 9, true, 1, 1, 9.0f, 0},
+    };
+    for (const auto& t : cases) {
+        SavedGame& rec = profile.savedGames[0];
+        rec.setName("MODES");
+        rec.stage = 3;
+        rec.primaryCode = 1;
+        rec.primaryLevel = 2;
+        rec.flags = t.flags;
+        rec.secondaryCode = t.secondary;
+        rec.secondaryLevel = t.secondaryLevel;
+        profile.swarmUnlocked = t.swarmUnlocked;
+        profile.turboUnlocked = t.turboUnlocked;
+        profile.swarmMode = profile.turboMode = 0;
+        profile.nextStateId = 0;
+        menu.finished = 0;
+        menu.loadDialog.slotButtons[0].activate();
+        const std::string where = "flags " + std::to_string(t.flags) + " secondary " + std::to_string(t.secondary);
+        EXPECT_EQ(menu.finished, t.loads ? 1 : 0) << where;
+        if (!t.loads) {
+            EXPECT_EQ(profile.nextStateId, 0) << where;
+            continue;
+        }
+        EXPECT_EQ(profile.swarmMode, t.swarm) << where;
+        EXPECT_EQ(profile.turboMode, t.turbo) << where;
+        EXPECT_EQ(ship.hornetEnergyMax, t.energy) << where;
+        EXPECT_EQ(ship.secondary ? ship.secondary->level : 0, t.level) << where;
+        ASSERT_NE(ship.primary, nullptr);
+        EXPECT_EQ(ship.primary->level, 2) << where;
+    }
 }
 
 class MenuMusicTest : public MusicFixture {

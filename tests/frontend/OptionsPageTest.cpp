@@ -2,7 +2,10 @@
 #include "frontend/MenuState.h"
 #include "platform/Display.h"
 #include "platform/DisplaySettings.h"
+#include "media/TextureManager.h"
+#include "support/GlContext.h"
 #include "tests/frontend/FrontendFixture.h"
+#include "tests/media/MediaFixtures.h"
 
 #include <SDL/SDL_keysym.h>
 
@@ -175,6 +178,79 @@ TEST_F(OptionsPageTest, EscapeAppliesLikeReturnWithoutANewVideoMode)
     const Button* focus = dynamic_cast<const Button*>(menu.focusManager.focus);
     ASSERT_NE(focus, nullptr);
     EXPECT_EQ(focus->label.text, "OPTIONS");
+}
+
+TEST_F(OptionsPageTest, ReturnReloadsTexturesOnlyForANewQualityOrANewVideoMode)
+{
+    GlContext::renderer();
+    MemoryFileSystem files;
+    files.put("tunnel.tga", solidTga(2, 2, 90, 90, 200));
+    files.put("black.tga", solidTga(2, 2, 0, 0, 0));
+    files.put("button.tga", solidTga(2, 2, 50, 50, 50));
+    for (const char* frame : {"panel_down.tex", "panel_left.tex", "panel_corner.tex"})
+        files.put(frame, "source=black.tga\n");
+    TextureManager textures;
+    textures.fileSystem = &files;
+    gTextureManager = &textures;
+    menu.showMainPage();  // the window frames' and the buttons' textures join the cache
+    Texture* texture = textures.getTexture("tunnel.tga");
+    int opens = files.opens;
+    textures.reloadAll();
+    const int readsPerReload = files.opens - opens;
+    const int32_t savedWidth = windowWidth, savedHeight = windowHeight;
+    windowWidth = 800;
+    windowHeight = 600;
+
+    const struct {
+        const char* what;
+        int32_t resolution, depth, textures, shadows, vsync;
+        int reloads;  // how often the cache is read again
+    } cases[] = {
+        {"nothing changed", 0, 0, 1, 2, 1, 0},
+        {"shadows and vertical sync", 0, 0, 1, 0, 0, 0},
+        {"texture quality", 0, 0, 3, 2, 1, 1},
+        {"resolution", 1, 0, 1, 2, 1, 1},
+        {"colour depth", 0, 1, 2, 3, 0, 1},
+    };
+    OptionsDialog& d = menu.optionsDialog;
+    for (const auto& t : cases) {
+        resolutionIndex = 0;
+        colorDepth = 16;
+        textureQuality = 1;
+        shadowQuality = 2;
+        menu.tunnel.displayList = 7;  // stands for a list built by the last draw
+        mouse.width = mouse.height = 1.0f;
+        menu.showOptionsPage();
+        // What the last case chose is gone: the rows start from the settings.
+        EXPECT_EQ(d.values[OptionsDialog::Resolution], 0) << t.what;
+        EXPECT_EQ(d.values[OptionsDialog::Textures], 1) << t.what;
+        EXPECT_EQ(d.values[OptionsDialog::Shadows], 2) << t.what;
+        d.values[OptionsDialog::Resolution] = t.resolution;
+        d.values[OptionsDialog::ColourDepth] = t.depth;
+        d.values[OptionsDialog::Textures] = t.textures;
+        d.values[OptionsDialog::Shadows] = t.shadows;
+        d.values[OptionsDialog::Vsync] = t.vsync;
+        const int before = files.opens;
+        d.returnButton.activate();
+
+        const bool newMode = t.resolution != 0 || t.depth != 0;
+        EXPECT_EQ(files.opens - before, t.reloads * readsPerReload) << t.what;
+        EXPECT_EQ(resolutionIndex, uint32_t(t.resolution)) << t.what;
+        EXPECT_EQ(colorDepth, t.depth ? 32u : 16u) << t.what;
+        EXPECT_EQ(textureQuality, t.textures) << t.what;
+        EXPECT_EQ(shadowQuality, t.shadows) << t.what;
+        EXPECT_EQ(vsyncEnabled, t.vsync) << t.what;
+        EXPECT_NE(texture->name, 0u) << t.what;
+        EXPECT_EQ(menu.tunnel.displayList, newMode ? 0u : 7u) << t.what;
+        EXPECT_EQ(mouse.width, newMode ? 800.0f : 1.0f) << t.what;
+        EXPECT_EQ(mouse.height, newMode ? 600.0f : 1.0f) << t.what;
+        EXPECT_EQ(menu.focusManager.focus, &menu.optionsButton) << t.what;
+    }
+    menu.tunnel.displayList = 0;
+    gTextureManager = nullptr;
+    textures.freeAll();
+    windowWidth = savedWidth;
+    windowHeight = savedHeight;
 }
 
 }  // namespace
