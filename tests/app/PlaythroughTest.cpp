@@ -1,0 +1,264 @@
+// Every stage of the content set played to its end by the real application: the level file as the
+// state switch loads it, a loadout the shop sells, a scripted pilot that weaves and fires and is
+// really hit, and the fixed-step frame loop driven by a clock of the test's own.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "bosses/AnnorBoss.h"
+#include "bosses/CityBoss.h"
+#include "bosses/CoquorBoss.h"
+#include "bosses/DesertBoss.h"
+#include "bosses/SpaceBoss.h"
+#include "engine/Application.h"
+#include "engine/Controller.h"
+#include "engine/Random.h"
+#include "support/ManualClock.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct StageCase {
+    int stage;           // index into GameState::kStageFiles
+    int boss;            // the boss the stage ends with, -1 for none
+    const char* skip;    // why the case cannot pass yet, nullptr when it must
+};
+
+void PrintTo(const StageCase& c, std::ostream* out) { *out << GameState::kStageFiles[c.stage]; }
+
+// Stages in the game's order; the boss indexes are the factory's (0 city ... 4 Annor).
+const StageCase kStages[] = {
+    {0, -1, nullptr}, {1, -1, nullptr}, {2, 0, nullptr},  {3, -1, nullptr}, {4, -1, nullptr},
+    {5, 1, nullptr},  {6, -1, nullptr}, {7, -1, nullptr}, {8, 2, nullptr},  {9, -1, nullptr},
+    {10, -1, nullptr}, {11, 3, nullptr}, {12, 4, nullptr},
+};
+
+// 20 steps a second. A stage is meant to last two to four minutes: the top loadout cuts the
+// quick boss fights short, and the warship and the gatekeeper hold out longer (the one flies its
+// whole opening run before it can die, the other shares ten million points among its parts).
+const int kShortest = 90 * 20;
+const int kLongest = 6 * 60 * 20;
+const int kGiveUp = 8 * 60 * 20;
+
+bool isBoss(Enemy* enemy, int index) {
+    switch (index) {
+        case 0: return dynamic_cast<CityBoss*>(enemy) != nullptr;
+        case 1: return dynamic_cast<SpaceBoss*>(enemy) != nullptr;
+        case 2: return dynamic_cast<CoquorBoss*>(enemy) != nullptr;
+        case 3: return dynamic_cast<DesertBoss*>(enemy) != nullptr;
+        case 4: return dynamic_cast<AnnorBoss*>(enemy) != nullptr;
+        default: return false;
+    }
+}
+
+// What is left of the boss: its hit points, or for the Annor machine the pool its parts share.
+int bossLife(Enemy* boss, int index) { return index == 4 ? annorLifePool : boss->hitPoints; }
+
+// Fires all the time and plans each step: of the nine ways to hold the stick it takes the one
+// that keeps the ship's reach clear of every shot and ship on screen over the next second,
+// carried on at their present speeds, and otherwise brings it to the height of the enemy ahead
+// (swept over by a slow weave) in the left half of the screen. A smart bomb goes off when no way
+// is clear.
+class Pilot : public Controller {
+public:
+    Pilot(GameState& game, PlayerShip& ship) : game(game), ship(ship) {}
+
+    void tick() {
+        ++t;
+        hazards.clear();
+        for (Actor* shot : game.enemyShots)
+            addHazard(*shot->getNode());
+        for (Enemy* enemy : game.enemies)
+            addHazard(*enemy->getNode());
+        const Node& node = *ship.getNode();
+        const Vector3 at = node.position;
+        const float shipRadius = reach(node) > 0.0f ? reach(node) : 2.0f;
+
+        float aimY = 4.0f;
+        float aimDx = 1e9f;
+        for (Enemy* enemy : game.targets) {
+            const Vector3 p = enemy->getNode()->worldPosition;
+            if (p.x - at.x > 6.0f && p.x - at.x < aimDx) {
+                aimDx = p.x - at.x;
+                aimY = p.y;
+            }
+        }
+        const int phase = static_cast<int>(t % 80);
+        aimY += static_cast<float>(phase < 40 ? phase - 20 : 60 - phase) * 0.2f;
+        const float homeX = (t / 200) % 2 == 0 ? -18.0f : -8.0f;
+        const float bottom = game.ground == &game.nullGround ? -22.0f : -13.6f;
+
+        float best = 1e30f;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                float danger = 0.0f;
+                Vector3 p = at;
+                for (int k = 1; k <= kLookAhead; ++k) {
+                    p.x = std::min(30.0f, std::max(-30.0f, p.x + 1.5f * dx));
+                    p.y = std::min(22.0f, std::max(bottom, p.y + 1.5f * dy));
+                    for (const Hazard& h : hazards) {
+                        const Vector3 q = h.at + h.velocity * static_cast<float>(k);
+                        const float gap = std::sqrt((q - p).lengthSquared()) - shipRadius - h.radius;
+                        if (gap < 1.5f)
+                            danger += (1.5f - gap) * 100.0f / static_cast<float>(k);
+                    }
+                }
+                const float cost = danger + std::fabs(p.y - aimY) + 0.5f * std::fabs(p.x - homeX);
+                if (cost < best) {
+                    best = cost;
+                    moveX = dx;
+                    moveY = dy;
+                    cornered = danger > 150.0f;
+                }
+            }
+    }
+
+    bool up() override { return moveY > 0; }
+    bool down() override { return moveY < 0; }
+    bool left() override { return moveX < 0; }
+    bool right() override { return moveX > 0; }
+    bool fire() override { return true; }
+    bool bomb() override { return cornered; }
+
+private:
+    static const int kLookAhead = 20;
+
+    struct Hazard {
+        Vector3 at, velocity;
+        float radius;
+    };
+
+    // The radius that holds a node's sphere tree; negative when it cannot touch anything.
+    static float reach(const Node& node) {
+        if (!node.collidable || !node.collisionSpheres || node.collisionSpheres->empty())
+            return -1.0f;
+        const CollisionSphere& root = (*node.collisionSpheres)[0];
+        return std::sqrt(root.centre.lengthSquared()) + root.radius;
+    }
+
+    void addHazard(const Node& node) {
+        const float radius = reach(node);
+        if (radius < 0.0f)
+            return;
+        if (node.parent)
+            hazards.push_back({node.worldPosition, Vector3(), radius});
+        else
+            hazards.push_back({node.position, node.position - node.previousPosition, radius});
+    }
+
+    GameState& game;
+    PlayerShip& ship;
+    std::vector<Hazard> hazards;
+    long t = 0;
+    int moveX = 0, moveY = 0;
+    bool cornered = false;
+};
+
+class Playthrough : public ::testing::TestWithParam<StageCase> {};
+
+TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
+    const StageCase c = GetParam();
+    if (c.skip)
+        GTEST_SKIP() << c.skip;
+    char runFolder[PATH_MAX];
+    ASSERT_NE(getcwd(runFolder, sizeof runFolder), nullptr);
+    if (access("data/krail.dat", R_OK) != 0)
+        GTEST_SKIP() << "no content archive in the run folder";
+    TempDir dir;
+    ASSERT_EQ(symlink((std::string(runFolder) + "/data").c_str(), "data"), 0);
+    TempDir::writeFile("KrailOskir.cfg", "res = 0\nres_bpp = 32\nshadow_quality = 0\n");
+    Random::reset();
+
+    std::unique_ptr<Application> app(new Application());
+    ASSERT_EQ(app->startUp(), 0);
+    GameState& game = app->gameState;
+    PlayerShip& ship = app->playerShip;
+    ManualClock clock;
+    game.setClock(&clock);
+
+    Profile& profile = app->profile;
+    profile.stage = c.stage;
+    profile.difficulty = 1;
+    profile.stateId = Profile::Shop;
+    profile.nextStateId = Profile::Game;
+    ship.reset();
+    app->currentState = &app->menuState;
+    app->switchState();
+    ASSERT_EQ(app->currentState, &game);
+
+    // Bought in the shop before the stage: sonic waves and plasma torpedoes at their top levels,
+    // a full bomb stock and lives to spare.
+    ship.setPrimaryWeapon(4);
+    ship.primary->level = ship.primary->maxLevel();
+    ship.setSecondaryWeapon(3);
+    ship.secondary->level = ship.secondary->maxLevel();
+    ship.lives = 40;
+    ship.bombs = 5;
+    const int lives = ship.lives;
+
+    Pilot pilot(game, ship);
+    ship.controller = &pilot;
+
+    // One step a frame, every ninth frame drawn.
+    const int firstStep = game.stepCounter;
+    int steps = 0;
+    bool bossSeen = false;
+    bool bossDeadAtClear = false;
+    int bossHitPoints = 0;
+    bool cleared = false;
+    while (!game.finished && steps < kGiveUp) {
+        clock.advanceSeconds(State::kTimeStep);
+        pilot.tick();
+        game.renderer = steps % 9 == 0 ? &app->renderer : nullptr;
+        game.runFrame();
+        steps = game.stepCounter - firstStep;
+        for (Enemy* enemy : game.enemies)
+            if (isBoss(enemy, c.boss)) {
+                bossSeen = true;
+                bossHitPoints = bossLife(enemy, c.boss);
+            }
+        if (game.stageCleared && !cleared) {
+            cleared = true;
+            bossDeadAtClear = bossSeen && bossHitPoints <= 0;
+        }
+    }
+
+    std::printf("[ stage %-11s ] %5d steps (%.0f s), %3d/%3d enemies shot, %2d lives lost%s\n",
+                GameState::kStageFiles[c.stage], steps, steps / 20.0, game.killed, game.spawned,
+                lives - ship.lives, c.boss < 0 ? "" : bossDeadAtClear ? ", boss shot down" : ", boss alive");
+    ASSERT_TRUE(game.finished) << "still playing after " << steps << " steps";
+    EXPECT_EQ(game.gameOverTimer, -1) << "game over";
+    EXPECT_TRUE(game.stageCleared);
+    EXPECT_EQ(profile.nextStateId, Profile::Shop);
+    EXPECT_EQ(profile.stage, c.stage + 1);
+    EXPECT_GE(steps, kShortest);
+    EXPECT_LE(steps, kLongest);
+    if (c.boss >= 0) {
+        EXPECT_TRUE(bossSeen) << "the boss never came";
+        EXPECT_TRUE(bossDeadAtClear) << "the stage cleared with the boss alive, " << bossHitPoints << " hit points";
+    }
+
+    // The state switch takes the cleared stage to the shop, the last one to the ending.
+    app->switchState();
+    EXPECT_EQ(app->currentState, c.stage + 1 < GameState::kStageCount
+                                     ? static_cast<StateInterface*>(&app->shopState)
+                                     : static_cast<StateInterface*>(&app->endingState));
+    app->quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Playthrough, ::testing::ValuesIn(kStages),
+                         [](const ::testing::TestParamInfo<StageCase>& info) {
+                             std::string name = GameState::kStageFiles[info.param.stage];
+                             return "Stage" + name.substr(0, name.find('/'));
+                         });
+
+}  // namespace
