@@ -33,6 +33,8 @@ public:
     void interpolateRoots(float alpha);
     // Puts a node into the root list (not owned).
     void addRoot(Node* node);
+    // Drops the dead roots from the list and the dead children of the others.
+    void purgeRoots();
 
     // Tests drive the step with a clock of their own; the default is the machine's.
     void setClock(Clock* c);
@@ -51,7 +53,6 @@ public:
     uint8_t paused = 0;
 
 private:
-    void purgeRoots();
     void collectRoots();
     void countFrame();
 

@@ -292,14 +292,7 @@ void MenuState::settleNodes(const std::list<Node*>& nodes)
 
 void MenuState::settleRoots()
 {
-    for (auto it = roots.begin(); it != roots.end();) {
-        if ((*it)->dead) {
-            it = roots.erase(it);
-        } else {
-            (*it)->purgeDead();
-            ++it;
-        }
-    }
+    purgeRoots();
     settleNodes(roots);
     settleNodes(roots);
 }

@@ -20,14 +20,20 @@ void BoltFlash::start(const Vector3& position, const std::string& texture, float
     fade = fadeStep;
 }
 
-void BoltFlash::update()
+bool BoltFlash::fadeOut()
 {
     if (sprite.colour.x <= 0.0f) {
         sprite.dead = 1;
-        return;
+        return false;
     }
     sprite.colour.x -= fade;
     sprite.colour.y -= fade;
     sprite.colour.z -= fade;
-    sprite.halfSize += grow;
+    return true;
+}
+
+void BoltFlash::update()
+{
+    if (fadeOut())
+        sprite.halfSize += grow;
 }

@@ -18,4 +18,8 @@ public:
     Sprite sprite;
     float grow = 0.2f;
     float fade = 0.15f;
+
+protected:
+    // Darkens the colour by the fade step; a flash already black dies instead, and the answer is false.
+    bool fadeOut();
 };

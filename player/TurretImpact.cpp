@@ -11,11 +11,5 @@ void TurretImpact::update()
         sprite.halfSize += grow;
         return;
     }
-    if (sprite.colour.x <= 0.0f) {
-        sprite.dead = 1;
-        return;
-    }
-    sprite.colour.x -= fade;
-    sprite.colour.y -= fade;
-    sprite.colour.z -= fade;
+    fadeOut();
 }

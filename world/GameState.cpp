@@ -571,17 +571,6 @@ void GameState::updateScrollSpeed() {
         ship->setFlameFade(scrollSpeed);
 }
 
-void GameState::purgeRoots() {
-    for (auto it = roots.begin(); it != roots.end();) {
-        if ((*it)->dead) {
-            it = roots.erase(it);
-        } else {
-            (*it)->purgeDead();
-            ++it;
-        }
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Services
 

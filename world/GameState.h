@@ -95,7 +95,6 @@ public:
     void updateScrollSpeed();
     void rebuildTargets();
     void checkCollisions();
-    void purgeRoots();
     void showMessagePanel(const std::string& first, const std::string& second);
     bool rootsContain(const Node* node) const;
 

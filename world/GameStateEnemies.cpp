@@ -104,13 +104,7 @@ Enemy* GameState::spawnEnemy(const Vector3& position, const std::string& name, b
     }
     enemy->immunitySteps = nextEnemyImmunity;
     nextEnemyImmunity = 0;
-    ++spawned;
-    enemies.push_back(enemy);
-    Node* node = enemy->getNode();
-    node->parent = nullptr;
-    roots.push_back(node);
-    node->updateTransform();
-    node->storePrevious();
+    addEnemy(enemy);  // a standard enemy always counts as spawned
     return enemy;
 }
 

@@ -18,18 +18,12 @@ protected:
         if (!ready)
             return;
         renderer = &GlContext::renderer();
-        textures.fileSystem = archive.get();
-        gTextureManager = &textures;
-        font.reserveLists();
-        font.build("fontinter.tex");
-        gFont = &font;
+        useTextures(textures, font);
     }
     void TearDown() override {
         if (ready) {
             ending->leave();
-            gFont = nullptr;
-            gTextureManager = nullptr;
-            textures.freeAll();
+            dropTextures(textures);
         }
         EndingFixture::TearDown();
     }

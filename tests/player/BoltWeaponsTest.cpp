@@ -2,6 +2,7 @@
 #include "player/Mk2Impact.h"
 #include "player/SideShootSideImpact.h"
 #include "player/TachyonImpact.h"
+#include "player/TurretImpact.h"
 
 #include <gtest/gtest.h>
 
@@ -398,4 +399,20 @@ TEST(TurretShot, ImpactStepsBackAndStaysCollidable)
     EXPECT_FLOAT_EQ(shot->body.position.x, 0.0f);
     EXPECT_FLOAT_EQ(shot->impactFlash.sprite.position.x, 0.0f);
     EXPECT_FALSE(shot->impactFlash.sprite.dead);
+}
+
+TEST(TurretImpact, GrowsToTwiceItsSizeThenDarkensWithoutGrowing)
+{
+    TurretImpact flash;
+    flash.start(Vector3(0, 0, 0));
+    flash.update();
+    EXPECT_FLOAT_EQ(flash.sprite.halfSize, 2.0f);
+    EXPECT_FLOAT_EQ(flash.sprite.colour.x, 1.0f) << "no darkening while it grows";
+    int updates = 1;
+    while (!flash.sprite.dead && updates < 20) {
+        flash.update();
+        ++updates;
+    }
+    EXPECT_EQ(updates, 6) << "four darkening updates, dead by the sixth";
+    EXPECT_FLOAT_EQ(flash.sprite.halfSize, 2.0f);
 }

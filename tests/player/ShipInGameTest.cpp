@@ -2,6 +2,7 @@
 #include "engine/Enemy.h"
 #include "engine/Shot.h"
 #include "media/TextLabel.h"
+#include "support/StillEnemy.h"
 #include "world/GameState.h"
 
 #include <gtest/gtest.h>
@@ -18,19 +19,6 @@ class StillShot : public Shot {
 public:
     Node* getNode() override { return &node; }
     void update() override {}
-    Node node;
-};
-
-// An enemy that only stands where the test puts it.
-class Dummy : public Enemy {
-public:
-    Dummy() : Enemy(1000) {}
-    Node* getNode() override { return &node; }
-    void update() override {}
-    bool takeDamage(Shot&) override { return false; }
-    void onDestroyed() override {}
-    int32_t getCash() override { return 0; }
-    int32_t getPoints() override { return 0; }
     Node node;
 };
 
@@ -157,7 +145,7 @@ TEST(ShipInGame, TurretFiresOnlyBelowFiftyNine)
     const Case cases[] = {{false, 0, 0}, {true, 58.9f, 1}, {true, 59.0f, 0}, {true, 0.0f, 1}};
     for (const Case& c : cases) {
         GameRig rig;
-        Dummy enemy;
+        StillEnemy enemy;
         enemy.node.position = Vector3(c.targetX, 5, 0);
         enemy.node.updateTransform();
         enemy.node.storePrevious();
@@ -193,7 +181,7 @@ TEST(ShipInGame, MissileWithoutTargetsHomesOnNoTarget)
     m.update();
     EXPECT_EQ(m.target, &rig.game.noTarget);
     EXPECT_FALSE(m.hadTarget) << "noTarget is not a real target";
-    Dummy enemy;
+    StillEnemy enemy;
     rig.game.targets.push_back(&enemy);
     m.update();
     EXPECT_EQ(m.target, &rig.game.noTarget) << "it keeps homing on noTarget";

@@ -4,6 +4,8 @@
 
 #include "engine/Globals.h"
 #include "engine/Random.h"
+#include "media/Font.h"
+#include "media/TextureManager.h"
 
 void RealArchive::SetUp()
 {
@@ -31,4 +33,20 @@ void RealArchive::TearDown()
     gMeshManager = nullptr;
     meshes.releaseAll();
     gFileSystem = savedFiles;
+}
+
+void RealArchive::useTextures(TextureManager& textures, Font& font)
+{
+    textures.fileSystem = archive.get();
+    gTextureManager = &textures;
+    font.reserveLists();
+    font.build("fontinter.tex");
+    gFont = &font;
+}
+
+void RealArchive::dropTextures(TextureManager& textures)
+{
+    gFont = nullptr;
+    gTextureManager = nullptr;
+    textures.freeAll();
 }

@@ -12,11 +12,7 @@ void RealStage::SetUp()
     if (!archive->hasMember(GameState::kStageFiles[0]))
         GTEST_SKIP() << "the content archive has no stages yet";
     renderer = &GlContext::renderer();
-    textures.fileSystem = archive.get();
-    gTextureManager = &textures;
-    font.reserveLists();
-    font.build("fontinter.tex");
-    gFont = &font;
+    useTextures(textures, font);
     ship = std::make_unique<PlayerShip>();
     ship->profile = &profile;
     ship->reset();
@@ -34,9 +30,7 @@ void RealStage::TearDown()
         game->leave();
         game.reset();
         ship.reset();
-        gFont = nullptr;
-        gTextureManager = nullptr;
-        textures.freeAll();
+        dropTextures(textures);
     }
     RealArchive::TearDown();
     gGame = gLevelGame = gLightGame = gWeaponGame = nullptr;

@@ -5,29 +5,24 @@
 #include "engine/CollisionSphere.h"
 #include "engine/Enemy.h"
 #include "player/Projectile.h"
+#include "support/StillEnemy.h"
 #include "WorldFixture.h"
 
 namespace {
 
 // An enemy whose one sphere sits off its node's origin, and which counts its hits.
-class OffsetEnemy : public Enemy {
+class OffsetEnemy : public StillEnemy {
 public:
-    OffsetEnemy(const Vector3& at, const Vector3& sphereCentre) : Enemy(100), spheres{{sphereCentre, 1.0f, -1}} {
+    OffsetEnemy(const Vector3& at, const Vector3& sphereCentre) : StillEnemy(100), spheres{{sphereCentre, 1.0f, -1}} {
         node.position = at;
         node.collidable = 1;
         node.collisionSpheres = &spheres;
     }
-    Node* getNode() override { return &node; }
-    void update() override {}
     bool takeDamage(Shot&) override {
         ++hits;
         return false;
     }
-    void onDestroyed() override {}
-    int32_t getCash() override { return 0; }
-    int32_t getPoints() override { return 0; }
 
-    Node node;
     std::vector<CollisionSphere> spheres;
     int hits = 0;
 };

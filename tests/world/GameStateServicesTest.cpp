@@ -9,28 +9,22 @@
 #include "media/SoundManager.h"
 #include "media/SpriteEffectPool.h"
 #include "media/ScrollingBackdrop.h"
+#include "support/StillEnemy.h"
 #include "support/TempDir.h"
 #include "WorldFixture.h"
 
 namespace {
 
 // An enemy with a plain node at a chosen place.
-class TestEnemy : public Enemy {
+class TestEnemy : public StillEnemy {
 public:
     TestEnemy(float x, float y, bool counted = true, bool targetable = true)
-        : Enemy(10), counted(counted), targetable(targetable) {
+        : StillEnemy(10), counted(counted), targetable(targetable) {
         node.position = Vector3(x, y, 0.0f);
     }
-    Node* getNode() override { return &node; }
-    void update() override {}
     bool isCounted() override { return counted; }
     bool isTargetable() override { return targetable; }
-    bool takeDamage(Shot&) override { return false; }
-    void onDestroyed() override {}
-    int32_t getCash() override { return 0; }
-    int32_t getPoints() override { return 0; }
 
-    Node node;
     bool counted;
     bool targetable;
 };

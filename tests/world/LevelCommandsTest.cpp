@@ -13,6 +13,7 @@
 #include "world/LevelScript.h"
 #include "world/MusicCommand.h"
 #include "world/StarShootCommand.h"
+#include "support/StillEnemy.h"
 #include "support/TempDir.h"
 #include "WorldFixture.h"
 
@@ -102,19 +103,6 @@ TEST_F(LevelCommandsTest, MusicReadsWordMillisecondsAndFile) {
     EXPECT_EQ(fade->fileName, "");
 }
 
-// A plain enemy that only fills the list.
-class Filler : public Enemy {
-public:
-    Filler() : Enemy(1) {}
-    Node* getNode() override { return &node; }
-    void update() override {}
-    bool takeDamage(Shot&) override { return false; }
-    void onDestroyed() override {}
-    int32_t getCash() override { return 0; }
-    int32_t getPoints() override { return 0; }
-    Node node;
-};
-
 TEST_F(LevelCommandsTest, MusicLoadsAtPreloadPlaysAndFades) {
     SoundManager sounds;
     if (!sounds.isEnabled() || !TempDir::exists("data/bin/world1.bin"))
@@ -137,10 +125,10 @@ TEST_F(LevelCommandsTest, MusicLoadsAtPreloadPlaysAndFades) {
 
 TEST_F(LevelCommandsTest, WaitEnemyFixesItsLimitAtTheFirstExecution) {
     for (int i = 0; i < 3; ++i)
-        game.addEnemy(new Filler());
+        game.addEnemy(new StillEnemy(1));
     run("waitennemi:0.5\ntime:1\n");
     EXPECT_EQ(script->current, 0);  // limit trunc(3 x 0.5) = 1
-    game.addEnemy(new Filler());    // the limit stays 1
+    game.addEnemy(new StillEnemy(1));    // the limit stays 1
     delete game.enemies.back();
     game.enemies.pop_back();
     delete game.enemies.back();
