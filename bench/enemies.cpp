@@ -2,77 +2,32 @@
 // firing aimed and fanned volleys for the whole run.
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <string>
 
 #include "engine/Globals.h"
 #include "engine/Keyboard.h"
 #include "engine/Profile.h"
 #include "engine/Random.h"
-#include "engine/VirtualFileSystem.h"
 #include "media/MeshManager.h"
 #include "media/TextureManager.h"
 #include "player/PlayerShip.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MemoryFileSystem.h"
 #include "world/GameState.h"
 
 namespace {
-
-class MemoryFiles : public VirtualFileSystem {
-public:
-    FileData openFile(const std::string& name) override
-    {
-        auto found = files.find(name);
-        if (found == files.end())
-            throw std::string("bench : no file '" + name + "'");
-        FileData data;
-        data.data.assign(found->second.begin(), found->second.end());
-        data.size = static_cast<uint32_t>(found->second.size());
-        return data;
-    }
-    bool mount(const std::string&) override { return true; }
-    std::map<std::string, std::string> files;
-};
-
-void u16(std::string& out, uint16_t v) { out.push_back(char(v & 0xff)); out.push_back(char(v >> 8)); }
-void u32(std::string& out, uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xff)); }
-void f32(std::string& out, float f) { uint32_t v; std::memcpy(&v, &f, 4); u32(out, v); }
-
-// A one-triangle mesh with a one-sphere tree.
-std::string mesh()
-{
-    std::string out = "LML1";
-    for (int i = 0; i < 12; ++i) f32(out, 0.5f);
-    for (float e : {0.0f, 0.0f, 0.0f, 1.0f}) f32(out, e);
-    f32(out, 8.0f);
-    std::string name(256, '\0');
-    std::memcpy(&name[0], "skin.tga", 8);
-    out += name;
-    u32(out, 3);
-    for (float p : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}) f32(out, p);
-    for (int i = 0; i < 3; ++i) { u16(out, 0); u16(out, 0); u16(out, 32767); }
-    for (int i = 0; i < 6; ++i) f32(out, 0.5f);
-    u32(out, 0);
-    u32(out, 3);
-    for (uint16_t i : {0, 1, 2}) u16(out, i);
-    u32(out, 1);
-    for (float f : {0.0f, 0.0f, 0.0f, 1.5f}) f32(out, f);
-    u32(out, 0xffffffffu);
-    u32(out, 0);
-    return out;
-}
 
 // A slow zig-zag that stays on screen: the enemies never reach its end during the run.
 std::string path()
 {
     std::string out;
     const int n = 12;
-    u32(out, n);
-    u32(out, 1);
-    for (int i = 0; i < 3; ++i) f32(out, 0.0f);
+    FileBytes::u32(out, n);
+    FileBytes::u32(out, 1);
+    for (int i = 0; i < 3; ++i) FileBytes::f32(out, 0.0f);
     for (int k = 0; k < n; ++k) {
-        for (float f : {k % 2 ? 8.0f : -8.0f, k % 3 ? 4.0f : -4.0f, 0.0f}) f32(out, f);
-        for (float f : {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, -1.0f, 0.0f, 0.0f}) f32(out, f);
+        for (float f : {k % 2 ? 8.0f : -8.0f, k % 3 ? 4.0f : -4.0f, 0.0f}) FileBytes::f32(out, f);
+        for (float f : {0.0f, 0.0f, 1.0f, 0.0f, 1.0f, 0.0f, -1.0f, 0.0f, 0.0f}) FileBytes::f32(out, f);
     }
     return out;
 }
@@ -98,8 +53,8 @@ int main()
     game.playerInvulnerable = 1; // the ship stays out of it: the bench measures the enemies
 
     // Meshes from memory; the textures are never drawn here, so they stay empty entries.
-    MemoryFiles files;
-    files.files["bench/enemy.lml"] = mesh();
+    MemoryFileSystem files;
+    files.files["bench/enemy.lml"] = FileBytes::lml(1.5f);
     files.files["bench/zigzag.trj"] = path();
     files.files["bench/aimed.shoot"] = "delay=30\nnb_shoot=2\nshoot_delay=10\nshoot_speed=0.6\nangle=0\nshoot_fire=1\n"
                                        "vector_y=0\nvector_z=1\ntarget_player=1\nsize_x=0.6\nsize_y=0.6\n";

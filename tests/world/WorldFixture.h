@@ -12,26 +12,8 @@
 #include "engine/VirtualFileSystem.h"
 #include "player/PlayerShip.h"
 #include "support/FakeInput.h"
+#include "support/MemoryFileSystem.h"
 #include "world/GameState.h"
-
-// Archive members held in memory, for level, script and ground files made by a test.
-class MemoryFileSystem : public VirtualFileSystem {
-public:
-    FileData openFile(const std::string& name) override {
-        opened.push_back(name);
-        auto found = files.find(name);
-        if (found == files.end())
-            throw std::string("VfsArchive.openFile : file not found : " + name);
-        FileData data;
-        data.data.assign(found->second.begin(), found->second.end());
-        data.size = static_cast<uint32_t>(found->second.size());
-        return data;
-    }
-    bool mount(const std::string&) override { return true; }
-
-    std::map<std::string, std::string> files;
-    std::vector<std::string> opened;
-};
 
 // A game state with a ship, a profile and a keyboard the test presses, published as the
 // current game; no window, no managers: the media lookups are skipped.
