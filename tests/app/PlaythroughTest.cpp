@@ -31,6 +31,7 @@ struct StageCase {
     int stage;         // index into GameState::kStageFiles
     int boss;          // the boss the stage ends with, -1 for none
     int difficulty;    // 0 easy, 1 normal, 2 hard
+    int minutes;       // the longest the stage may last
     const char* skip;  // why the case cannot pass yet, nullptr when it must
 };
 
@@ -41,20 +42,21 @@ void PrintTo(const StageCase& c, std::ostream* out) {
 }
 
 // Every stage in the game's order on NORMAL, then the five boss fights again with the HARD
-// tables; the boss indexes are the factory's (0 city ... 4 Annor).
+// tables; the boss indexes are the factory's (0 city ... 4 Annor). A stage lasts two to four
+// minutes, though the top loadout cuts the quick boss fights short; the warship and the
+// gatekeeper hold out longer: the one flies its whole opening run before it can die, the other
+// shares ten million points among its parts.
 const StageCase kStages[] = {
-    {0, -1, 1, nullptr},  {1, -1, 1, nullptr}, {2, 0, 1, nullptr},  {3, -1, 1, nullptr},  {4, -1, 1, nullptr},
-    {5, 1, 1, nullptr},   {6, -1, 1, nullptr}, {7, -1, 1, nullptr}, {8, 2, 1, nullptr},   {9, -1, 1, nullptr},
-    {10, -1, 1, nullptr}, {11, 3, 1, nullptr}, {12, 4, 1, nullptr}, {2, 0, 2, nullptr},   {5, 1, 2, nullptr},
-    {8, 2, 2, nullptr},   {11, 3, 2, nullptr}, {12, 4, 2, nullptr},
+    {0, -1, 1, 4, nullptr},  {1, -1, 1, 4, nullptr}, {2, 0, 1, 4, nullptr},  {3, -1, 1, 4, nullptr},
+    {4, -1, 1, 4, nullptr},  {5, 1, 1, 4, nullptr},  {6, -1, 1, 4, nullptr}, {7, -1, 1, 4, nullptr},
+    {8, 2, 1, 7, nullptr},   {9, -1, 1, 4, nullptr}, {10, -1, 1, 4, nullptr}, {11, 3, 1, 4, nullptr},
+    {12, 4, 1, 7, nullptr},  {2, 0, 2, 4, nullptr},  {5, 1, 2, 4, nullptr},  {8, 2, 2, 7, nullptr},
+    {11, 3, 2, 4, nullptr},  {12, 4, 2, 7, nullptr},
 };
 
-// 20 steps a second. A stage is meant to last two to four minutes: the top loadout cuts the
-// quick boss fights short, and the warship and the gatekeeper hold out longer (the one flies its
-// whole opening run before it can die, the other shares ten million points among its parts).
+// 20 steps a second.
 const int kShortest = 90 * 20;
-const int kLongest = 6 * 60 * 20;
-const int kGiveUp = 8 * 60 * 20;
+const int kGiveUp = 10 * 60 * 20;
 
 bool isBoss(Enemy* enemy, int index) {
     switch (index) {
@@ -248,7 +250,7 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
     EXPECT_EQ(profile.nextStateId, Profile::Shop);
     EXPECT_EQ(profile.stage, c.stage + 1);
     EXPECT_GE(steps, kShortest);
-    EXPECT_LE(steps, kLongest);
+    EXPECT_LE(steps, c.minutes * 60 * 20);
     if (c.boss >= 0) {
         EXPECT_TRUE(bossSeen) << "the boss never came";
         EXPECT_TRUE(bossDeadAtClear) << "the stage cleared with the boss alive, " << bossHitPoints << " hit points";
