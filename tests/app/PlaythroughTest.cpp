@@ -28,18 +28,25 @@
 namespace {
 
 struct StageCase {
-    int stage;           // index into GameState::kStageFiles
-    int boss;            // the boss the stage ends with, -1 for none
-    const char* skip;    // why the case cannot pass yet, nullptr when it must
+    int stage;         // index into GameState::kStageFiles
+    int boss;          // the boss the stage ends with, -1 for none
+    int difficulty;    // 0 easy, 1 normal, 2 hard
+    const char* skip;  // why the case cannot pass yet, nullptr when it must
 };
 
-void PrintTo(const StageCase& c, std::ostream* out) { *out << GameState::kStageFiles[c.stage]; }
+const char* const kDifficultyNames[3] = {"Easy", "Normal", "Hard"};
 
-// Stages in the game's order; the boss indexes are the factory's (0 city ... 4 Annor).
+void PrintTo(const StageCase& c, std::ostream* out) {
+    *out << GameState::kStageFiles[c.stage] << " " << kDifficultyNames[c.difficulty];
+}
+
+// Every stage in the game's order on NORMAL, then the five boss fights again with the HARD
+// tables; the boss indexes are the factory's (0 city ... 4 Annor).
 const StageCase kStages[] = {
-    {0, -1, nullptr}, {1, -1, nullptr}, {2, 0, nullptr},  {3, -1, nullptr}, {4, -1, nullptr},
-    {5, 1, nullptr},  {6, -1, nullptr}, {7, -1, nullptr}, {8, 2, nullptr},  {9, -1, nullptr},
-    {10, -1, nullptr}, {11, 3, nullptr}, {12, 4, nullptr},
+    {0, -1, 1, nullptr},  {1, -1, 1, nullptr}, {2, 0, 1, nullptr},  {3, -1, 1, nullptr},  {4, -1, 1, nullptr},
+    {5, 1, 1, nullptr},   {6, -1, 1, nullptr}, {7, -1, 1, nullptr}, {8, 2, 1, nullptr},   {9, -1, 1, nullptr},
+    {10, -1, 1, nullptr}, {11, 3, 1, nullptr}, {12, 4, 1, nullptr}, {2, 0, 2, nullptr},   {5, 1, 2, nullptr},
+    {8, 2, 2, nullptr},   {11, 3, 2, nullptr}, {12, 4, 2, nullptr},
 };
 
 // 20 steps a second. A stage is meant to last two to four minutes: the top loadout cuts the
@@ -187,7 +194,7 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
 
     Profile& profile = app->profile;
     profile.stage = c.stage;
-    profile.difficulty = 1;
+    profile.difficulty = c.difficulty;
     profile.stateId = Profile::Shop;
     profile.nextStateId = Profile::Game;
     ship.reset();
@@ -232,8 +239,8 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
         }
     }
 
-    std::printf("[ stage %-11s ] %5d steps (%.0f s), %3d/%3d enemies shot, %2d lives lost%s\n",
-                GameState::kStageFiles[c.stage], steps, steps / 20.0, game.killed, game.spawned,
+    std::printf("[ stage %-11s %-6s ] %5d steps (%.0f s), %3d/%3d enemies shot, %2d lives lost%s\n",
+                GameState::kStageFiles[c.stage], kDifficultyNames[c.difficulty], steps, steps / 20.0, game.killed, game.spawned,
                 lives - ship.lives, c.boss < 0 ? "" : bossDeadAtClear ? ", boss shot down" : ", boss alive");
     ASSERT_TRUE(game.finished) << "still playing after " << steps << " steps";
     EXPECT_EQ(game.gameOverTimer, -1) << "game over";
@@ -258,7 +265,7 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
 INSTANTIATE_TEST_SUITE_P(Stages, Playthrough, ::testing::ValuesIn(kStages),
                          [](const ::testing::TestParamInfo<StageCase>& info) {
                              std::string name = GameState::kStageFiles[info.param.stage];
-                             return "Stage" + name.substr(0, name.find('/'));
+                             return "Stage" + name.substr(0, name.find('/')) + kDifficultyNames[info.param.difficulty];
                          });
 
 }  // namespace
