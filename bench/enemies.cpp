@@ -4,13 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "BenchGame.h"
 #include "engine/Globals.h"
-#include "engine/Keyboard.h"
-#include "engine/Profile.h"
 #include "engine/Random.h"
 #include "media/MeshManager.h"
 #include "media/TextureManager.h"
-#include "player/PlayerShip.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/MemoryFileSystem.h"
 #include "world/GameState.h"
@@ -38,19 +36,9 @@ float spread(float low, float high) { return low + Random::unit() * (high - low)
 
 int main()
 {
-    Keyboard keyboard;
-    gKeyboard = &keyboard;
-    Profile profile;
-    PlayerShip ship;
-    ship.profile = &profile;
-    ship.reset();
-    gPlayerShip = &ship;
-    GameState game;
-    game.ship = &ship;
-    game.profile = &profile;
-    game.init();
-    game.enter();
-    game.playerInvulnerable = 1; // the ship stays out of it: the bench measures the enemies
+    BenchGame bench;
+    GameState& game = bench.game;
+    gPlayerShip = &bench.ship;
 
     // Meshes from memory; the textures are never drawn here, so they stay empty entries.
     MemoryFileSystem files;

@@ -4,14 +4,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchGame.h"
 #include "engine/CollisionSphere.h"
 #include "engine/Enemy.h"
 #include "engine/Globals.h"
-#include "engine/Keyboard.h"
-#include "engine/Profile.h"
 #include "engine/Random.h"
 #include "engine/Shot.h"
-#include "player/PlayerShip.h"
 #include "player/Projectile.h"
 #include "world/GameState.h"
 
@@ -90,18 +88,8 @@ float spread(float low, float high) { return low + Random::unit() * (high - low)
 }  // namespace
 
 int main() {
-    Keyboard keyboard;
-    gKeyboard = &keyboard;
-    Profile profile;
-    PlayerShip ship;
-    ship.profile = &profile;
-    ship.reset();
-    GameState game;
-    game.ship = &ship;
-    game.profile = &profile;
-    game.init();
-    game.enter();
-    game.playerInvulnerable = 1;  // keep the ship out of it: the bench measures the lists
+    BenchGame bench;
+    GameState& game = bench.game;
 
     std::vector<BenchEffect> effects(200);
     for (int i = 0; i < 300; ++i) {

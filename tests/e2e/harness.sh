@@ -152,6 +152,23 @@ e2e_park_pointer() {
   xdotool mousemove --window "$(e2e_window)" 3 3
 }
 
+# From start-up to the title page: the pointer parked, Escape skips the intro, and the menu loads
+# the title music before its first frame.
+e2e_to_title() {
+  e2e_wait_ready
+  e2e_park_pointer
+  sleep 1
+  e2e_key Escape
+  sleep 2
+}
+
+# From the title page into stage 1: START GAME, then NORMAL.
+e2e_new_game() {
+  e2e_key Return
+  sleep 0.5
+  e2e_key Return
+}
+
 # Alt+F4, held long enough for a slow frame to see both keys down.
 e2e_quit() {
   xdotool keydown Alt_L

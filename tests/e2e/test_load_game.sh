@@ -31,13 +31,7 @@ before=$(md5sum < "$E2E_DIR/KrailOskir.sav")
 touch -d "2000-01-01 00:00:00 UTC" "$E2E_DIR/KrailOskir.sav"
 
 e2e_start SDL_AUDIODRIVER=dummy
-e2e_wait_ready
-window=$(xdotool search --name "^Krail Oskir$" | head -1)
-# The pointer rests in a corner where no page has a control (hovering moves the focus).
-xdotool mousemove --window "$window" 3 3
-sleep 1
-e2e_key Escape
-sleep 2
+e2e_to_title
 # LOAD GAME is below START GAME; the load window opens on CANCEL, and Up reaches the third slot.
 e2e_keys Down Return
 sleep 0.5

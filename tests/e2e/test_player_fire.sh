@@ -32,15 +32,8 @@ tga_size() {
 
 e2e_layout
 e2e_start
-e2e_wait_ready
-e2e_park_pointer
-sleep 1
-e2e_key Escape
-# The menu loads the title music before its first frame.
-sleep 2
-e2e_key Return
-sleep 0.5
-e2e_key Return
+e2e_to_title
+e2e_new_game
 e2e_wait_log "Loading Level " 60
 # The level is read when the log line after it says "ok".
 i=0

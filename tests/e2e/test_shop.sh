@@ -14,17 +14,8 @@ tar -rf "$E2E_DIR/data/krail.dat" -C "$E2E_DIR/extra" 1_1/1_1.lvl e2e/clear.seq 
   e2e_fail "could not add the test level to the archive"
 
 e2e_start
-e2e_wait_ready
-window=$(xdotool search --name "^Krail Oskir$" | head -1)
-# The pointer rests in a corner where no page has a control (hovering moves the focus).
-xdotool mousemove --window "$window" 3 3
-sleep 1
-e2e_key Escape
-sleep 2
-# START GAME, then NORMAL.
-e2e_key Return
-sleep 0.5
-e2e_key Return
+e2e_to_title
+e2e_new_game
 e2e_wait_log "Loading Level 1_1/1_1.lvl" 60
 # The stage-clear countdown runs its 200 steps, then the shop opens with the tour question.
 e2e_wait_log "Preparing shop.......done" 60
