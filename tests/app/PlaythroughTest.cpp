@@ -21,9 +21,7 @@
 #include "bosses/SpaceBoss.h"
 #include "engine/Application.h"
 #include "engine/Controller.h"
-#include "engine/Globals.h"
 #include "engine/Random.h"
-#include "media/SoundManager.h"
 #include "support/ManualClock.h"
 #include "support/TempDir.h"
 
@@ -189,14 +187,6 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
     TempDir::writeFile("KrailOskir.cfg", "res = 0\nres_bpp = 32\nshadow_quality = 0\n");
     Random::reset();
 
-    // The game never deletes its sound manager (SDL stops at exit); here the audio device closes
-    // with the test, or its thread outlives the mixer while the process exits.
-    struct AudioSession {
-        ~AudioSession() {
-            delete gSoundManager;
-            gSoundManager = nullptr;
-        }
-    } audio;
     std::unique_ptr<Application> app(new Application());
     ASSERT_EQ(app->startUp(), 0);
     GameState& game = app->gameState;
