@@ -240,10 +240,12 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
             bossDeadAtClear = bossSeen && bossHitPoints <= 0;
         }
     }
+    game.renderer = &app->renderer;
 
     std::printf("[ stage %-11s %-6s ] %5d steps (%.0f s), %3d/%3d enemies shot, %2d lives lost%s\n",
-                GameState::kStageFiles[c.stage], kDifficultyNames[c.difficulty], steps, steps / 20.0, game.killed, game.spawned,
-                lives - ship.lives, c.boss < 0 ? "" : bossDeadAtClear ? ", boss shot down" : ", boss alive");
+                GameState::kStageFiles[c.stage], kDifficultyNames[c.difficulty], steps, steps / 20.0, game.killed,
+                game.spawned, lives - ship.lives,
+                c.boss < 0 ? "" : bossDeadAtClear ? ", boss shot down" : ", boss alive");
     ASSERT_TRUE(game.finished) << "still playing after " << steps << " steps";
     EXPECT_EQ(game.gameOverTimer, -1) << "game over";
     EXPECT_TRUE(game.stageCleared);
