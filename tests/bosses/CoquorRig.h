@@ -1,25 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "bosses/BossMine.h"
 #include "bosses/CoquorBeam.h"
 #include "bosses/CoquorBoss.h"
 #include "bosses/GunShockwave.h"
-#include "engine/Globals.h"
-#include "engine/Keyboard.h"
-#include "engine/Profile.h"
 #include "engine/Random.h"
-#include "engine/VfsArchive.h"
 #include "media/ExplosionPool.h"
-#include "media/MeshManager.h"
 #include "media/StarBoom.h"
-#include "media/TextureManager.h"
-#include "player/PlayerShip.h"
-#include "support/FakeInput.h"
-#include "support/GlContext.h"
+#include "support/RealStage.h"
 #include "world/GameState.h"
 
 // Exact equality of two points, printed when it fails.
@@ -31,53 +22,16 @@ inline ::testing::AssertionResult Same(const Vector3& a, const Vector3& b)
                                          << ", " << b.z << ")";
 }
 
-// A game on the real content archive with its real texture and mesh managers, the ship kept out
-// of harm's way unless a test says otherwise; steps run as the frame loop runs them.
-class CoquorRig : public ::testing::Test {
+// A game on the real content archive with its real managers, the ship kept out of harm's way
+// unless a test says otherwise.
+class CoquorRig : public RealStage {
 protected:
     void SetUp() override
     {
-        archive = std::make_unique<VfsArchive>();
-        try {
-            archive->mount("data/krail.dat");
-        } catch (const std::string&) {
-            GTEST_SKIP() << "no content archive in the run folder";
-        }
-        GlContext::renderer();
-        Random::reset();
-        savedFiles = gFileSystem;
-        gFileSystem = archive.get();
-        textures.fileSystem = archive.get();
-        gTextureManager = &textures;
-        meshes.fileSystem = archive.get();
-        gMeshManager = &meshes;
-        keyboard = std::make_unique<Keyboard>(&input);
-        gKeyboard = keyboard.get();
-        ship = std::make_unique<PlayerShip>();
-        ship->profile = &profile;
-        ship->reset();
-        game = std::make_unique<GameState>();
-        game->ship = ship.get();
-        game->profile = &profile;
-        game->init();
-        ready = true;
-        enter(1);
-    }
-
-    void TearDown() override
-    {
-        if (!ready)
+        RealStage::SetUp();
+        if (IsSkipped())
             return;
-        game->leave();
-        game.reset();
-        ship.reset();
-        gKeyboard = nullptr;
-        gMeshManager = nullptr;
-        gTextureManager = nullptr;
-        textures.freeAll();
-        meshes.releaseAll();
-        gFileSystem = savedFiles;
-        gGame = gLevelGame = gLightGame = gWeaponGame = nullptr;
+        enter(1);
     }
 
     // A fresh stage at this difficulty; the ship cannot be hit.
@@ -102,15 +56,6 @@ protected:
             if (dynamic_cast<CoquorBoss*>(e))
                 return true;
         return false;
-    }
-
-    void step()
-    {
-        for (Node* root : game->roots)
-            root->storePrevious();
-        for (Node* root : game->roots)
-            root->updateWorld();
-        game->step();
     }
 
     // Hostile actors of a kind put into play since the last update of the list (not yet updated).
@@ -149,15 +94,4 @@ protected:
         }
         return out;
     }
-
-    std::unique_ptr<VfsArchive> archive;
-    VirtualFileSystem* savedFiles = nullptr;
-    TextureManager textures;
-    MeshManager meshes;
-    FakeInput input;
-    std::unique_ptr<Keyboard> keyboard;
-    Profile profile;
-    std::unique_ptr<PlayerShip> ship;
-    std::unique_ptr<GameState> game;
-    bool ready = false;
 };

@@ -1,7 +1,6 @@
 #include <GL/gl.h>
 
 #include "CoquorRig.h"
-#include "media/Font.h"
 #include "media/Renderer.h"
 #include "world/GroundBase.h"
 
@@ -11,13 +10,7 @@ class CoquorStage : public CoquorRig {};
 
 TEST_F(CoquorStage, HiveStageEndsWithTheWarshipOverItsGround)
 {
-    Renderer& renderer = GlContext::renderer();
-    Font font;
-    font.reserveLists();
-    font.build("fontinter.tex");
-    gFont = &font;
     game->leave();
-    game->renderer = &renderer;
     game->loadLevel(GameState::kStageFiles[8]);
     game->enter();
     game->playerInvulnerable = 1;
@@ -42,13 +35,12 @@ TEST_F(CoquorStage, HiveStageEndsWithTheWarshipOverItsGround)
     for (Node* root : game->roots)
         root->collect(game->renderList);
     game->interpolateRoots(1.0f);
-    renderer.renderFrame(game->renderList);
+    renderer->renderFrame(game->renderList);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     bool bodyDrawn = false;
     for (RenderNode* node : game->renderList)
         bodyDrawn = bodyDrawn || node == &boss->body;
     EXPECT_TRUE(bodyDrawn);
-    gFont = nullptr;
 }
 
 }  // namespace
