@@ -849,6 +849,16 @@ void CoquorBoss::hub()
     }
 }
 
+// Back to the hub, which then goes on to one of two states drawn at random.
+void CoquorBoss::toHub(int firstChoice)
+{
+    state = 17;
+    const int r = Random::next();
+    nextState = firstChoice + r % 2;
+    stepCounter = 0;
+    phaseCounter = 0;
+}
+
 bool CoquorBoss::hoverCycle()
 {
     const int32_t c = stepCounter;
@@ -887,11 +897,7 @@ void CoquorBoss::backwardBarrage()
     if (hoverCycle()) {
         mainGunFlare.emitting = 0;
         mainGunGlow.dead = 1;
-        state = 17;
-        const int r = Random::next();
-        nextState = 20 + r % 2;
-        stepCounter = 0;
-        phaseCounter = 0;
+        toHub(20);
     }
 }
 
@@ -935,11 +941,7 @@ void CoquorBoss::sideGuns()
         leftGunExhaust.dead = 0;
         attach(rightGunExhaust);
         attach(leftGunExhaust);
-        state = 17;
-        const int r = Random::next();
-        nextState = 20 + r % 2;
-        stepCounter = 0;
-        phaseCounter = 0;
+        toHub(20);
     }
 }
 
@@ -953,11 +955,7 @@ void CoquorBoss::minesAndTrigun()
     if (every(c, kVolleyPeriod[d]))
         rearVolley(3);
     if (hoverCycle()) {
-        state = 17;
-        const int r = Random::next();
-        nextState = 18 + r % 2;
-        stepCounter = 0;
-        phaseCounter = 0;
+        toHub(18);
     }
 }
 
@@ -968,11 +966,7 @@ void CoquorBoss::rearFan()
     if (every(c, kVolleyPeriod[tableIndex()]))
         rearVolley(5);
     if (hoverCycle()) {
-        state = 17;
-        const int r = Random::next();
-        nextState = 18 + r % 2;
-        stepCounter = 0;
-        phaseCounter = 0;
+        toHub(18);
     }
 }
 

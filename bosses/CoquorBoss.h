@@ -87,6 +87,7 @@ private:
     void death();
     // The shared bob of the loop states; true in the step that ends its second cycle.
     bool hoverCycle();
+    void toHub(int firstChoice);
     // The approach from the right to x = 45; true while it runs.
     bool approach();
 
