@@ -13,6 +13,7 @@
 
 #include "engine/Application.h"
 #include "engine/Globals.h"
+#include "media/Font.h"
 #include "media/SoundManager.h"
 #include "platform/WindowActivity.h"
 #include "support/ManualClock.h"
@@ -60,6 +61,7 @@ protected:
         ASSERT_EQ(app->startUp(), 0);
         ASSERT_EQ(app->currentState, &app->introState);
         ASSERT_TRUE(gSoundManager && gSoundManager->isEnabled()) << "the tests run on SDL's dummy audio driver";
+        ASSERT_EQ(gFont->name, "fontinter.tex") << "the name a new video mode builds the font from";
     }
     void TearDown() override {
         Mix_ChannelFinished(nullptr);
