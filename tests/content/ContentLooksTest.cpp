@@ -1,5 +1,5 @@
 // What the player must be able to tell apart on screen, read from the built archive's pictures:
-// white shots and HUD texts over the stage skies.
+// white shots and HUD texts over the stage skies, and the title above the menu window.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +87,23 @@ TEST(ContentLooks, WhiteStandsOutFromEveryStageSkyWhereItIsDrawn) {
         << (whole ? " (a stage without ground shows the whole sky)" : " (a HUD band)");
   }
   EXPECT_GE(skies, 4);
+}
+
+// The title picture covers y 22.5 to 30 of the 40 x 30 menu screen; the tallest menu windows reach
+// y 23.5 and their frame another 0.25. The windows and the picture share a render bucket whose order
+// is not fixed, so nothing of the picture may be drawn where a window's top edge can be.
+TEST(ContentLooks, TheTitlePictureClearsTheMenuWindows) {
+  const Picture title = pictureOf(builtArchive().at("titre.tga"));
+  ASSERT_EQ(title.channels, 4);
+  const float bottom = 22.5f, top = 30.0f, windowTop = 23.5f + 0.25f, margin = 0.25f;
+  const int clearRows = static_cast<int>(std::ceil((windowTop + margin - bottom) / (top - bottom) * title.height));
+  int lowestDrawn = title.height;
+  for (int y = title.height - 1; y >= 0; --y)
+    for (int x = 0; x < title.width; ++x)
+      if (title.at(x, y)[3] > 0) lowestDrawn = y;
+  EXPECT_GE(lowestDrawn, clearRows) << "the title's lowest drawn row reaches down to y "
+                                    << bottom + (top - bottom) * lowestDrawn / title.height;
+  EXPECT_LT(lowestDrawn, title.height / 2) << "the title picture is empty or drawn only in its top half";
 }
 
 }  // namespace
