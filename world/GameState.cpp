@@ -358,6 +358,13 @@ void GameState::showMessagePanel(const std::string& first, const std::string& se
     settleWithPrevious(*messagePanel);
 }
 
+void GameState::hideMessagePanel() {
+    if (messageTimer > 0)
+        messageTimer = 0;
+    messagePanel->dead = 1;
+    roots.remove(messagePanel.get());
+}
+
 bool GameState::rootsContain(const Node* node) const {
     return std::find(roots.begin(), roots.end(), node) != roots.end();
 }
@@ -413,6 +420,8 @@ void GameState::updateWorld() {
             gameOverPanel->parent = nullptr;
             settleWithPrevious(*gameOverPanel);
             roots.push_back(gameOverPanel.get());
+            // A message still up would stay over the panel: its clock stands still from now on.
+            hideMessagePanel();
             if (gSoundManager)
                 gSoundManager->playMusicOnce(kGameOverMusic, 0);
         }

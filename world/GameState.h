@@ -96,6 +96,7 @@ public:
     void rebuildTargets();
     void checkCollisions();
     void showMessagePanel(const std::string& first, const std::string& second);
+    void hideMessagePanel();
     bool rootsContain(const Node* node) const;
 
     PlayerShip* ship = nullptr;
