@@ -344,6 +344,12 @@ void GameState::step() {
         saveScreenshot();
 }
 
+void GameState::showMessage(const std::string& first, const std::string& second) {
+    messageLines[0] = first;
+    messageLines[1] = second;
+    messageTimer = 100;
+}
+
 void GameState::showMessagePanel(const std::string& first, const std::string& second) {
     messageLabels[0]->text = first;
     messageLabels[0]->position = Vector3(15.0f, 5.5f, 0.0f);
