@@ -2,6 +2,7 @@
 
 #include "engine/ByteReader.h"
 #include "engine/SavedGame.h"
+#include "support/PlayerWriteCheck.h"
 #include "support/TempDir.h"
 
 #include <sys/stat.h>
@@ -224,6 +225,24 @@ TEST_F(SaveDialogTest, AFileThatCannotBeWrittenShowsTheErrorAndTheOldName)
     press(SDLK_RETURN);
     EXPECT_FALSE(isRoot(&shop.saveDialog));
     rmdir(SaveSlotField::kFileName);
+}
+
+TEST_F(SaveDialogTest, AReadOnlySaveFileIsKeptAndTheSaveFails)
+{
+    PlayerWriteCheck player;
+    ASSERT_TRUE(TempDir::writeFile(SaveSlotField::kFileName, "kept"));
+    ASSERT_EQ(chmod(SaveSlotField::kFileName, 0444), 0);
+    enter();
+    openSave();
+    typeSlotThree("LOST");
+    press(SDLK_RETURN);
+    EXPECT_EQ(status().text, "ERROR : SAVE FAILED");
+    EXPECT_EQ(rgb(status().colour), rgb(Vector3(1.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(shop.saveDialog.slotFields[2].text, "SLOT 3");
+    EXPECT_EQ(TempDir::readFile(SaveSlotField::kFileName), "kept");
+    struct stat st;
+    ASSERT_EQ(stat(SaveSlotField::kFileName, &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
 
 }  // namespace
