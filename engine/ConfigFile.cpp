@@ -1,8 +1,9 @@
 #include "engine/ConfigFile.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+
+#include "engine/DataNumber.h"
 
 bool ConfigFile::prepareLine(std::string& line, char comment, bool strip, bool keep) {
     if (line.empty() || line[0] == comment) return false;
@@ -56,6 +57,6 @@ std::string ConfigFile::get(const std::string& key) const {
     return it == entries.end() ? std::string() : it->second;
 }
 
-int ConfigFile::getInt(const std::string& key) const { return std::atoi(get(key).c_str()); }
+int ConfigFile::getInt(const std::string& key) const { return DataNumber::parseInt(get(key)); }
 
-float ConfigFile::getFloat(const std::string& key) const { return float(std::atof(get(key).c_str())); }
+float ConfigFile::getFloat(const std::string& key) const { return DataNumber::parseFloat(get(key)); }
