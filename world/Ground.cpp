@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/ConfigFile.h"
+#include "engine/DataNumber.h"
 #include "engine/Globals.h"
 #include "engine/TokenFile.h"
 #include "engine/VfsFile.h"
@@ -25,8 +25,8 @@ const uint32_t kMinHeight = 16;
 const std::size_t kMeshFields = 17;
 const std::size_t kEmitterFields = 21;
 
-float toReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
-int toInt(const std::string& text) { return std::atoi(text.c_str()); }
+float toReal(const std::string& text) { return DataNumber::parseFloat(text); }
+int toInt(const std::string& text) { return DataNumber::parseInt(text); }
 
 Vector3 readColour(const ConfigFile& file, const std::string& key, const std::string& fileName) {
     std::vector<std::string> pieces;
@@ -306,11 +306,12 @@ float Ground::getHeight(float x, float z) {
     if (heights.empty())
         return position.y;
     const int count = static_cast<int>(heights.size());
-    const int k = static_cast<int>((kEntryX - x) / kRowSpacing);
+    // The point and the ground's offset can come from data files, far outside the ground.
+    const int k = DataNumber::toInt((kEntryX - x) / kRowSpacing) % count;
     int row = (static_cast<int>(nextRow) - k) % count;
     if (row < 0)
         row += count;
-    const int col = static_cast<int>((z - position.z) / kVertexSpacing);
+    const int col = DataNumber::toInt((z - position.z) / kVertexSpacing);
     const std::vector<float>& line = heights[static_cast<std::size_t>(row)];
     if (col < 0 || col >= static_cast<int>(line.size()))
         return position.y;

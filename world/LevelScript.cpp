@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include <cstdlib>
-
+#include "engine/DataNumber.h"
 #include "world/AssignBonusCommand.h"
 #include "world/BonusCommand.h"
 #include "world/BossCommand.h"
@@ -80,8 +79,8 @@ std::string LevelScript::nextArgument(std::string& arguments) {
 }
 
 namespace {
-int toInt(const std::string& text) { return std::atoi(text.c_str()); }
-float toReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+int toInt(const std::string& text) { return DataNumber::parseInt(text); }
+float toReal(const std::string& text) { return DataNumber::parseFloat(text); }
 
 int lightComponent(const std::string& word) {
     if (word == "ambient")
@@ -113,7 +112,7 @@ LevelCommand* LevelScript::createCommand(const std::string& keyword, std::string
         return new TimeCommand(toInt(nextArgument(args)));
     if (keyword == "music") {
         const std::string word = nextArgument(args);
-        const int ms = static_cast<int>(toReal(nextArgument(args)));
+        const int ms = DataNumber::toInt(toReal(nextArgument(args)));
         const bool fade = word == "fade";
         return new MusicCommand(fade ? std::string() : nextArgument(args), ms, fade ? 1 : 0);
     }
