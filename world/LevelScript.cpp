@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 #include "engine/DataNumber.h"
 #include "world/AssignBonusCommand.h"
@@ -37,14 +38,10 @@ void LevelScript::load(std::istream& in) {
             continue;
         std::transform(line.begin(), line.end(), line.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        std::string keyword = line;
-        std::string arguments = line;
         const std::size_t colon = line.find(separator);
-        if (colon != std::string::npos) {
-            keyword = line.substr(0, colon);
-            arguments = line.substr(colon + 1);
-        }
-        if (LevelCommand* command = createCommand(keyword, arguments))
+        std::string keyword = colon == std::string::npos ? line : line.substr(0, colon);
+        std::string arguments = colon == std::string::npos ? std::move(line) : line.substr(colon + 1);
+        if (LevelCommand* command = createCommand(keyword, std::move(arguments)))
             commands.push_back(command);
     }
 }
