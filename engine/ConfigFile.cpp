@@ -1,22 +1,21 @@
 #include "engine/ConfigFile.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
+
+#include "engine/DataNumber.h"
 
 bool ConfigFile::prepareLine(std::string& line, char comment, bool strip, bool keep) {
     if (line.empty() || line[0] == comment) return false;
-    if (!keep) {
-        for (char& c : line)
-            if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    // One pass in place: every data file line goes through here.
+    size_t kept = 0;
+    for (char c : line) {
+        if (strip && (c == ' ' || c == '\t')) continue;
+        if (!keep && c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        line[kept++] = c;
     }
-    if (strip) {
-        std::string out;
-        out.reserve(line.size());
-        for (char c : line)
-            if (c != ' ' && c != '\t') out += c;
-        line.swap(out);
-    }
+    line.resize(kept);
     return true;
 }
 
@@ -39,7 +38,7 @@ void ConfigFile::parse(std::istream& in) {
         if (eq == std::string::npos) continue;
         size_t next = line.find('=', eq + 1);
         std::string value = line.substr(eq + 1, next == std::string::npos ? std::string::npos : next - eq - 1);
-        entries[line.substr(0, eq)] = value;
+        entries[line.substr(0, eq)] = std::move(value);
     }
 }
 
@@ -56,6 +55,6 @@ std::string ConfigFile::get(const std::string& key) const {
     return it == entries.end() ? std::string() : it->second;
 }
 
-int ConfigFile::getInt(const std::string& key) const { return std::atoi(get(key).c_str()); }
+int ConfigFile::getInt(const std::string& key) const { return DataNumber::parseInt(get(key)); }
 
-float ConfigFile::getFloat(const std::string& key) const { return float(std::atof(get(key).c_str())); }
+float ConfigFile::getFloat(const std::string& key) const { return DataNumber::parseFloat(get(key)); }

@@ -20,6 +20,7 @@ public:
     bool has(const std::string& key) const { return entries.count(key) != 0; }
     // The value, or "" when the key is absent.
     std::string get(const std::string& key) const;
+    // Numbers as atoi and atof read them, held to the type's range (DataNumber).
     int getInt(const std::string& key) const;
     float getFloat(const std::string& key) const;
 

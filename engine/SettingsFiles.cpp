@@ -38,13 +38,27 @@ bool SettingsFiles::readConfig(const std::string& path) {
         gLog << "failed" << std::endl;
         return false;
     }
-    if (cf.has("res")) resolutionIndex = uint32_t(cf.getInt("res"));
-    if (cf.has("res_bpp")) colorDepth = uint32_t(cf.getInt("res_bpp"));
-    if (cf.has("tex_quality")) textureQuality = cf.getInt("tex_quality");
+    // A hand-edited value the game never writes (a colour depth of 7 stops every start, and would
+    // be written back) gives way to the start-up default.
+    std::string refused;
+    auto checked = [&cf, &refused](const char* key, bool valid(int), int fallback) {
+        const int value = cf.getInt(key);
+        if (valid(value))
+            return value;
+        refused += std::string("Reading ") + key + " =" + cf.get(key) + "...failed (use default)\n";
+        return fallback;
+    };
+    if (cf.has("res"))
+        resolutionIndex = uint32_t(checked("res", [](int v) { return v >= 0 && v < kResolutionCount; }, 0));
+    if (cf.has("res_bpp"))
+        colorDepth = uint32_t(checked("res_bpp", [](int v) { return v == 16 || v == 32; }, 32));
+    if (cf.has("tex_quality"))
+        textureQuality = checked("tex_quality", [](int v) { return v >= 0 && v <= 3; }, 1);
     if (cf.has("gamma")) setGamma(cf.getFloat("gamma"));
-    if (cf.has("shadow_quality")) shadowQuality = cf.getInt("shadow_quality");
+    if (cf.has("shadow_quality"))
+        shadowQuality = checked("shadow_quality", [](int v) { return v >= 0 && v <= 3; }, 0);
     if (cf.has("vsync")) vsyncEnabled = cf.getInt("vsync") != 0 ? 1 : 0;
-    gLog << "done" << std::endl;
+    gLog << "done" << std::endl << refused;
     return true;
 }
 

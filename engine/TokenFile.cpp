@@ -1,6 +1,7 @@
 #include "engine/TokenFile.h"
 
 #include <sstream>
+#include <utility>
 
 #include "engine/ConfigFile.h"
 
@@ -19,7 +20,7 @@ void TokenFile::parse(std::istream& in) {
             row.push_back(line.substr(start, colon - start));
             start = colon + 1;
         }
-        rows.push_back(row);
+        rows.push_back(std::move(row));
     }
 }
 

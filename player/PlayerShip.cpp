@@ -1,6 +1,7 @@
 #include "player/PlayerShip.h"
 
 #include "engine/Controls.h"
+#include "engine/DataNumber.h"
 #include "engine/Globals.h"
 #include "engine/Profile.h"
 #include "engine/Random.h"
@@ -182,7 +183,7 @@ void PlayerShip::setFlameFade(float scrollSpeed)
         flameFade = 60;
         return;
     }
-    const int fade = static_cast<int>(15.0f / scrollSpeed + 35.0f);
+    const int fade = DataNumber::toInt(15.0f / scrollSpeed + 35.0f);
     flameFade = fade > 60 ? 60 : fade;
 }
 

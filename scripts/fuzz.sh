@@ -64,6 +64,7 @@ run_target() {   # run_target <name>: fuzzes one target, leaves its verdict in b
 
 names=()
 for bin in build-fuzz/fuzz_*; do names+=("${bin#build-fuzz/fuzz_}"); done
+rm -f build-fuzz/*.result   # a verdict left from an earlier run must not stand for this one
 for name in "${names[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
   run_target "$name" &

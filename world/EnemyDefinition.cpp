@@ -1,7 +1,6 @@
 #include "world/EnemyDefinition.h"
 
-#include <cstdlib>
-
+#include "engine/DataNumber.h"
 #include "world/Trajectory.h"
 
 namespace {
@@ -16,8 +15,8 @@ std::string text(const Entries& e, const std::string& key)
     return it == e.end() ? std::string() : it->second;
 }
 
-int integer(const Entries& e, const std::string& key) { return std::atoi(text(e, key).c_str()); }
-float real(const Entries& e, const std::string& key) { return static_cast<float>(std::atof(text(e, key).c_str())); }
+int integer(const Entries& e, const std::string& key) { return DataNumber::parseInt(text(e, key)); }
+float real(const Entries& e, const std::string& key) { return DataNumber::parseFloat(text(e, key)); }
 
 int shotType(const std::string& word, int unchanged)
 {
@@ -59,7 +58,7 @@ EnemyDefinition EnemyDefinition::fromEntries(const std::string& name, const Entr
     if (has(e, "reactor_disperse")) d.reactorDisperse = real(e, "reactor_disperse");
     if (has(e, "reactor_death")) d.reactorDeath = real(e, "reactor_death");
     if (has(e, "reactor_speed")) d.reactorSpeed = real(e, "reactor_speed");
-    if (has(e, "reactor_burst")) d.reactorBurst = static_cast<int>(real(e, "reactor_burst"));
+    if (has(e, "reactor_burst")) d.reactorBurst = DataNumber::toInt(real(e, "reactor_burst"));
     if (has(e, "reactor_texture")) d.reactorTexture = text(e, "reactor_texture");
     if (has(e, "wave_on")) d.waveOn = integer(e, "wave_on");
     d.waveTexture = text(e, "wave_tex");

@@ -1,5 +1,6 @@
 #include "world/EnemyGenerator.h"
 
+#include "engine/DataNumber.h"
 #include "engine/Globals.h"
 #include "media/MeshManager.h"
 #include "media/TextureManager.h"
@@ -24,8 +25,8 @@ bool EnemyGenerator::execute()
         gLevelGame->addBackgroundCommand(this);
         const float r = rate(difficulty);
         high *= r;
-        period = static_cast<int32_t>(static_cast<float>(period) / r);
-        count = static_cast<int32_t>(static_cast<float>(count) * r);
+        period = DataNumber::toInt(static_cast<float>(period) / r);
+        count = DataNumber::toInt(static_cast<float>(count) * r);
         meteor = name == "meteor" ? 1 : 0;
     } else if (count <= 0) {
         // Used up: the background list drops the generator.

@@ -1,14 +1,17 @@
 #include "world/EnemyVolley.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "engine/DataNumber.h"
+
 bool EnemyVolley::due(ShotDefinition& shot, float factor)
 {
-    // Both divisors come from data: a cycle or a spacing of 0 counts as 1.
-    int cycle = shot.nbShoot * shot.shootDelay + shot.delay;
-    if (cycle < 1)
-        cycle = 1;
-    int spacing = static_cast<int>(static_cast<float>(shot.shootDelay) * factor);
-    if (spacing < 1)
-        spacing = 1;
-    shot.counter = (shot.counter + 1) % cycle;
-    return shot.counter >= shot.delay && (shot.counter - shot.delay) % spacing == 0;
+    // Every term comes from data: a cycle or a spacing of 0 counts as 1, and none may overflow.
+    const int64_t full = int64_t(shot.nbShoot) * shot.shootDelay + shot.delay;
+    const int64_t cycle = std::max<int64_t>(1, std::min<int64_t>(INT_MAX, full));
+    const int spacing = DataNumber::toInt(static_cast<float>(shot.shootDelay) * factor, 1);
+    shot.counter = static_cast<int>((int64_t(shot.counter) + 1) % cycle);
+    return shot.counter >= shot.delay && (int64_t(shot.counter) - shot.delay) % spacing == 0;
 }

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "engine/ConfigFile.h"
+#include "engine/DataNumber.h"
 #include "engine/Globals.h"
 #include "engine/TokenFile.h"
 #include "engine/VfsFile.h"
@@ -25,8 +25,8 @@ const uint32_t kMinHeight = 16;
 const std::size_t kMeshFields = 17;
 const std::size_t kEmitterFields = 21;
 
-float toReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
-int toInt(const std::string& text) { return std::atoi(text.c_str()); }
+float toReal(const std::string& text) { return DataNumber::parseFloat(text); }
+int toInt(const std::string& text) { return DataNumber::parseInt(text); }
 
 Vector3 readColour(const ConfigFile& file, const std::string& key, const std::string& fileName) {
     std::vector<std::string> pieces;
@@ -127,12 +127,12 @@ void Ground::buildGrid(const unsigned char* pixels, uint32_t width, uint32_t hei
         for (uint32_t u = 0; u < h; ++u)
             heights[i][u] = pixelHeight(2 * i, u);
 
-    // The full grid, two columns of margin on each side so every normal has neighbours.
+    // The grid, two columns of margin on each side so every normal has neighbours. Strips and
+    // normals only ever reach the even columns, so only those are kept.
     const uint32_t columns = w + 6;
-    std::vector<Vector3> grid(static_cast<std::size_t>(columns) * h);
-    std::vector<Vector3> gridNormals(grid.size(), Vector3(0.0f, 1.0f, 0.0f));
-    auto at = [&](uint32_t j, uint32_t u) -> Vector3& { return grid[static_cast<std::size_t>(j) * h + u]; };
-    for (uint32_t j = 0; j < columns; ++j) {
+    std::vector<Vector3> grid(static_cast<std::size_t>(columns / 2) * h);
+    auto at = [&](uint32_t j, uint32_t u) -> Vector3& { return grid[static_cast<std::size_t>(j / 2) * h + u]; };
+    for (uint32_t j = 0; j < columns; j += 2) {
         int source = static_cast<int>(j) - 2;
         if (source < 0)
             source += static_cast<int>(w);
@@ -141,34 +141,47 @@ void Ground::buildGrid(const unsigned char* pixels, uint32_t width, uint32_t hei
         for (uint32_t u = 0; u < h; ++u)
             at(j, u) = Vector3(kVertexSpacing * j, pixelHeight(static_cast<uint32_t>(source), u), kVertexSpacing * u);
     }
-    for (uint32_t j = 2; j <= w + 3; ++j)
-        for (uint32_t u = 4; u <= h - 3; ++u) {
-            const uint32_t s = u > h / 2 ? 2 : 4;
-            const Vector3& c = at(j, u);
-            const Vector3& east = at(j + 2, u);
-            const Vector3& west = at(j - 2, u);
-            const Vector3& near = at(j, u + s);
-            const Vector3& far = at(j, u - s);
-            const Vector3& eastFar = at(j + 2, u - s);
-            const Vector3& westNear = at(j - 2, u + s);
-            Vector3 sum = triangleNormal(c, east, eastFar);
-            sum += triangleNormal(c, eastFar, far);
-            sum += triangleNormal(c, west, westNear);
-            sum += triangleNormal(c, westNear, near);
-            sum += triangleNormal(c, east, near);
-            sum += triangleNormal(c, far, west);
-            gridNormals[static_cast<std::size_t>(j) * h + u] = sum.normalize();
-        }
+    // Vertex normals from the six triangles around the vertex; the edge lines keep straight up.
+    // Only the vertices the strips use need one.
+    auto vertexNormal = [&](uint32_t j, uint32_t u) {
+        if (u < 4 || u > h - 3)
+            return Vector3(0.0f, 1.0f, 0.0f);
+        const uint32_t s = u > h / 2 ? 2 : 4;
+        const Vector3& c = at(j, u);
+        const Vector3& east = at(j + 2, u);
+        const Vector3& west = at(j - 2, u);
+        const Vector3& near = at(j, u + s);
+        const Vector3& far = at(j, u - s);
+        const Vector3& eastFar = at(j + 2, u - s);
+        const Vector3& westNear = at(j - 2, u + s);
+        Vector3 sum = triangleNormal(c, east, eastFar);
+        sum += triangleNormal(c, eastFar, far);
+        sum += triangleNormal(c, west, westNear);
+        sum += triangleNormal(c, westNear, near);
+        sum += triangleNormal(c, east, near);
+        sum += triangleNormal(c, far, west);
+        return sum.normalize();
+    };
 
+    // Each column's strip vertices from the near edge inwards: every second line, every fourth
+    // past the middle.
+    auto nextLine = [h](int u) { return u - (u > static_cast<int>(h / 2) ? 2 : 4); };
+    uint32_t perColumn = 0;
+    for (int u = static_cast<int>(h) - 2; u >= 1; u = nextLine(u))
+        ++perColumn;
+    const std::size_t vertexCount = static_cast<std::size_t>(w / 2 + 1) * perColumn;
     positions.clear();
     normals.clear();
     texCoords.clear();
+    positions.reserve(vertexCount);
+    normals.reserve(3 * vertexCount);
+    texCoords.reserve(2 * vertexCount);
     rowCount = 0;
     vertsPerColumn = 0;
     for (uint32_t j = 2; j < w + 4; j += 2) {
         uint32_t emitted = 0;
-        for (int u = static_cast<int>(h) - 2; u >= 1; u -= u > static_cast<int>(h / 2) ? 2 : 4) {
-            const Vector3& n = gridNormals[static_cast<std::size_t>(j) * h + static_cast<uint32_t>(u)];
+        for (int u = static_cast<int>(h) - 2; u >= 1; u = nextLine(u)) {
+            const Vector3 n = vertexNormal(j, static_cast<uint32_t>(u));
             positions.push_back(at(j, static_cast<uint32_t>(u)));
             normals.push_back(static_cast<int16_t>(n.x * 32767.0f));
             normals.push_back(static_cast<int16_t>(n.y * 32767.0f));
@@ -194,6 +207,7 @@ void Ground::buildGrid(const unsigned char* pixels, uint32_t width, uint32_t hei
         row.texCoords = &texCoords;
         row.bucket = 3;
         row.material = &material;
+        row.indices.reserve(2 * vertsPerColumn);
         for (uint32_t i = 0; i < vertsPerColumn; ++i) {
             row.indices.push_back(static_cast<uint16_t>(k * vertsPerColumn + i));
             row.indices.push_back(static_cast<uint16_t>((k + 1) * vertsPerColumn + i));
@@ -306,11 +320,12 @@ float Ground::getHeight(float x, float z) {
     if (heights.empty())
         return position.y;
     const int count = static_cast<int>(heights.size());
-    const int k = static_cast<int>((kEntryX - x) / kRowSpacing);
+    // The point and the ground's offset can come from data files, far outside the ground.
+    const int k = DataNumber::toInt((kEntryX - x) / kRowSpacing) % count;
     int row = (static_cast<int>(nextRow) - k) % count;
     if (row < 0)
         row += count;
-    const int col = static_cast<int>((z - position.z) / kVertexSpacing);
+    const int col = DataNumber::toInt((z - position.z) / kVertexSpacing);
     const std::vector<float>& line = heights[static_cast<std::size_t>(row)];
     if (col < 0 || col >= static_cast<int>(line.size()))
         return position.y;

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
-#include <cstdlib>
-
+#include "engine/DataNumber.h"
 #include "world/AssignBonusCommand.h"
 #include "world/BonusCommand.h"
 #include "world/BossCommand.h"
@@ -38,14 +38,10 @@ void LevelScript::load(std::istream& in) {
             continue;
         std::transform(line.begin(), line.end(), line.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        std::string keyword = line;
-        std::string arguments = line;
         const std::size_t colon = line.find(separator);
-        if (colon != std::string::npos) {
-            keyword = line.substr(0, colon);
-            arguments = line.substr(colon + 1);
-        }
-        if (LevelCommand* command = createCommand(keyword, arguments))
+        std::string keyword = colon == std::string::npos ? line : line.substr(0, colon);
+        std::string arguments = colon == std::string::npos ? std::move(line) : line.substr(colon + 1);
+        if (LevelCommand* command = createCommand(keyword, std::move(arguments)))
             commands.push_back(command);
     }
 }
@@ -80,8 +76,8 @@ std::string LevelScript::nextArgument(std::string& arguments) {
 }
 
 namespace {
-int toInt(const std::string& text) { return std::atoi(text.c_str()); }
-float toReal(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+int toInt(const std::string& text) { return DataNumber::parseInt(text); }
+float toReal(const std::string& text) { return DataNumber::parseFloat(text); }
 
 int lightComponent(const std::string& word) {
     if (word == "ambient")
@@ -113,7 +109,7 @@ LevelCommand* LevelScript::createCommand(const std::string& keyword, std::string
         return new TimeCommand(toInt(nextArgument(args)));
     if (keyword == "music") {
         const std::string word = nextArgument(args);
-        const int ms = static_cast<int>(toReal(nextArgument(args)));
+        const int ms = DataNumber::toInt(toReal(nextArgument(args)));
         const bool fade = word == "fade";
         return new MusicCommand(fade ? std::string() : nextArgument(args), ms, fade ? 1 : 0);
     }

@@ -1,7 +1,8 @@
 #include "world/ShotDefinition.h"
 
 #include <cmath>
-#include <cstdlib>
+
+#include "engine/DataNumber.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ std::string text(const Entries& e, const char* key)
     return it == e.end() ? std::string() : it->second;
 }
 
-int integer(const Entries& e, const char* key) { return std::atoi(text(e, key).c_str()); }
-float real(const Entries& e, const char* key) { return static_cast<float>(std::atof(text(e, key).c_str())); }
+int integer(const Entries& e, const char* key) { return DataNumber::parseInt(text(e, key)); }
+float real(const Entries& e, const char* key) { return DataNumber::parseFloat(text(e, key)); }
 
 } // namespace
 

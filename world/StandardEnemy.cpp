@@ -1,5 +1,6 @@
 #include "world/StandardEnemy.h"
 
+#include "engine/DataNumber.h"
 #include "engine/Globals.h"
 #include "engine/Random.h"
 #include "engine/Shot.h"
@@ -149,7 +150,7 @@ void StandardEnemy::updateCrash()
         const float dy = uniform(-0.3f * s, 0.6f * s);
         const float dz = uniform(0.0f, 3.5f);
         const float grow = uniform(0.0f, 0.4f * s);
-        const int size = static_cast<int>(0.8f * s + grow);
+        const int size = DataNumber::toInt(0.8f * s + grow);
         gGame->spawnExplosion(model.worldPosition + Vector3(dx, dy, dz), size, puffCounter == 0);
     }
 
@@ -169,7 +170,7 @@ void StandardEnemy::explode()
         return;
     const Vector3 at = model.worldPosition;
     const float size = definition.boomSize;
-    gGame->spawnExplosion(at, static_cast<int>(size), true);
+    gGame->spawnExplosion(at, DataNumber::toInt(size), true);
     if (definition.waveOn != 0)
         gGame->spawnGunBoom(at, size * 0.5f, definition.waveSpeed, definition.waveFade, definition.waveTexture);
     if (definition.boomCount > 1) {
@@ -177,7 +178,7 @@ void StandardEnemy::explode()
             const float dx = uniform(-0.3f * size, 0.6f * size);
             const float dy = uniform(-0.3f * size, 0.6f * size);
             const float grow = uniform(0.0f, 0.4f * size);
-            gGame->queueDelayedExplosion(at + Vector3(dx, dy, 0.0f), static_cast<int>(0.8f * size + grow), k);
+            gGame->queueDelayedExplosion(at + Vector3(dx, dy, 0.0f), DataNumber::toInt(0.8f * size + grow), k);
         }
         if (gSoundManager != nullptr)
             gSoundManager->playSound("sounds/bigexplosion1.wav");

@@ -1,6 +1,7 @@
 #include "world/Trajectory.h"
 
 #include "engine/ByteReader.h"
+#include "engine/DataNumber.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void Trajectory::sample(Vector3& position, Matrix3& rotation, float t, float dur
     const int n = keyFrameCount();
     const float s = static_cast<float>(n) * (t / duration);
     position = splinePoint(s);
-    int i = static_cast<int>(s);
+    int i = DataNumber::toInt(s);
     float f = s - static_cast<float>(i);
     // At the very end of the path s reaches n - 2.1 and beyond: stay on the last pair of frames.
     if (i > n - 2) {
@@ -64,7 +65,7 @@ Vector3 Trajectory::splinePoint(float s) const
 {
     const int n = keyFrameCount();
     const float u = s + 0.1f;
-    int i = static_cast<int>(u);
+    int i = DataNumber::toInt(u);
     float f = u - static_cast<float>(i);
     // The end time lets u reach n - 2 exactly: keep P[i + 2] inside the points.
     if (i > n - 3) {

@@ -72,6 +72,48 @@ TEST(SettingsFiles, ReadsWhatItWritesAndKeepsMissingKeys) {
     gLog.close();
 }
 
+TEST(SettingsFiles, ValuesTheGameNeverWritesFallBackToDefaults) {
+    TempDir dir;
+    struct Case {
+        const char* text;
+        uint32_t res, bpp;
+        int tex, shadow;
+        const char* notes;  // log lines after "done"
+    } cases[] = {
+        {"res =4\nres_bpp =16\ntex_quality =3\nshadow_quality =3\n", 4, 16, 3, 3, ""},
+        {"res =0\nres_bpp =32\ntex_quality =0\nshadow_quality =0\n", 0, 32, 0, 0, ""},
+        {"res_bpp =7\n", 3, 32, 2, 2, "Reading res_bpp =7...failed (use default)\n"},
+        {"res_bpp =24\nres =1\n", 1, 32, 2, 2, "Reading res_bpp =24...failed (use default)\n"},
+        {"res =5\n", 0, 16, 2, 2, "Reading res =5...failed (use default)\n"},
+        {"res =-1\n", 0, 16, 2, 2, "Reading res =-1...failed (use default)\n"},
+        {"res =99999999999\n", 0, 16, 2, 2, "Reading res =99999999999...failed (use default)\n"},
+        {"tex_quality =4\nshadow_quality =-1\n", 3, 16, 1, 0,
+         "Reading tex_quality =4...failed (use default)\nReading shadow_quality =-1...failed (use default)\n"},
+        {"shadow_quality =4\n", 3, 16, 2, 0, "Reading shadow_quality =4...failed (use default)\n"},
+        {"RES_BPP = x\n", 3, 32, 2, 2, "Reading res_bpp =x...failed (use default)\n"},
+    };
+    for (const Case& c : cases) {
+        // Values other than the defaults before the read show which keys fall back and which stay.
+        resetVideo();
+        resolutionIndex = 3;
+        colorDepth = 16;
+        textureQuality = 2;
+        shadowQuality = 2;
+        gLog.open("krail.log");
+        TempDir::writeFile("KrailOskir.cfg", c.text);
+        EXPECT_TRUE(SettingsFiles::readConfig("KrailOskir.cfg")) << c.text;
+        gLog.close();
+        EXPECT_EQ(resolutionIndex, c.res) << c.text;
+        EXPECT_EQ(colorDepth, c.bpp) << c.text;
+        EXPECT_EQ(textureQuality, c.tex) << c.text;
+        EXPECT_EQ(shadowQuality, c.shadow) << c.text;
+        EXPECT_EQ(TempDir::readFile("krail.log"), std::string("Parsing config file...done\n") + c.notes) << c.text;
+    }
+    // What is written back at exit starts the next run.
+    EXPECT_NE(SettingsFiles::configText().find("res_bpp =32\n"), std::string::npos);
+    resetVideo();
+}
+
 TEST(SettingsFiles, UnlockMarkers) {
     TempDir dir;
     struct Case {
