@@ -7,7 +7,8 @@
 //   cd build/run && SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x768x24" ../bench_frames [seconds]
 // "bench_frames shots FOLDER TEXTURES SHADOWS" plays the first steps at 1024 x 768 with those
 // qualities on a fixed clock instead, one step a frame, and saves the F8 screenshot of a few
-// chosen steps into FOLDER: the same pictures on every run, to compare a renderer change by.
+// chosen steps into FOLDER: the same pictures on every run, to compare a renderer change by. It
+// also prints their CPU per frame, a steadier figure than the timed runs' on a busy machine.
 #include <SDL.h>
 #include <dirent.h>
 #include <sys/wait.h>
@@ -190,6 +191,8 @@ int shoot(const std::string& folder)
     StepClock clock;
     game.setClock(&clock);
     game.resume();
+    const double cpuStart = processCpuSeconds();
+    const int firstStep = game.stepCounter;
     int saved = 0;
     for (int step : kShotSteps) {
         while (game.stepCounter < step && app->currentState == &game) {
@@ -213,6 +216,9 @@ int shoot(const std::string& folder)
                     int(windowHeight), int(textureQuality), int(shadowQuality));
         ++saved;
     }
+    if (game.stepCounter > firstStep)
+        std::printf("frames: %d frames, %.1f ms CPU per frame\n", game.stepCounter - firstStep,
+                    1000.0 * (processCpuSeconds() - cpuStart) / (game.stepCounter - firstStep));
     std::fflush(stdout);
     return saved == int(sizeof kShotSteps / sizeof kShotSteps[0]) ? 0 : 1;
 }
