@@ -56,6 +56,12 @@ void Renderer::checkRenderer(const char* name) {
     }
 }
 
+bool Renderer::isSoftwareRasterizer(const char* name) {
+    for (const char* rasterizer : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, rasterizer)) return true;
+    return false;
+}
+
 void Renderer::chooseMultitexture() {
     if (glSupport.version13 && gl::multitextureCore[0]) return;
     // "claims 1.3 or later" is judged by the same parsed version as the flags.
@@ -127,6 +133,11 @@ void Renderer::init() {
     maxTextureQuality = 1;
     if (!glSupport.extTextureFilterAnisotropic) {
         gLog << "not found" << "\n";
+        anisotropyAvailable = 0;
+    } else if (isSoftwareRasterizer(glText(GL_RENDERER))) {
+        // llvmpipe's anisotropic sampler can spin for seconds on the ground at a grazing angle, a
+        // frozen picture; without it the textures stay trilinear and the frames smooth.
+        gLog << "found but not used on a software rasterizer" << "\n";
         anisotropyAvailable = 0;
     } else {
         GLfloat maximum = 0.0f;

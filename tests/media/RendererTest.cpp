@@ -94,6 +94,30 @@ TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
     EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
     EXPECT_GE(renderer.maxLights, 8);
+    // The tests' driver is llvmpipe, which offers anisotropic filtering: the game leaves it off.
+    ASSERT_TRUE(Renderer::isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+    EXPECT_NE(std::string::npos,
+              log.find("Checking EXT_texture_filter_anisotropic support...found but not used on a software "
+                       "rasterizer\n"));
+    EXPECT_EQ(0, anisotropyAvailable);
+    EXPECT_EQ(1, maxTextureQuality);
+}
+
+TEST(Renderer, SoftwareRasterizersAreToldByTheRendererString) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"GDI Generic", false},  // refused outright by checkRenderer
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Renderer::isSoftwareRasterizer(c.name), c.software) << c.name;
 }
 
 TEST(Renderer, OnlyTheWindowsSoftwareRendererIsRefused) {
