@@ -82,6 +82,9 @@ Renderer::Renderer() {
 
 void Renderer::init() {
     gLog << "\n" << "Start renderer initialisation" << "\n\n";
+    // While the old context is still current: a change of resolution alone keeps it, and the map
+    // made in it would otherwise stay behind in it.
+    if (shadow) shadow->resetForInit();
 
     if (resolutionIndex > getMaxResolutionIndex()) resolutionIndex = getMaxResolutionIndex();
     if (colorDepth > getMaxColorDepth()) colorDepth = getMaxColorDepth();
@@ -177,7 +180,6 @@ void Renderer::init() {
     maxLights = lights;
     lightEnabled.assign(static_cast<size_t>(lights > 0 ? lights : 0), 0);
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (shadow) shadow->resetForInit();
     gLog << "\n" << "End renderer initialisation" << "\n\n";
 }
 

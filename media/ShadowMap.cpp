@@ -75,9 +75,8 @@ void ShadowMap::release()
 
 void ShadowMap::resetForInit()
 {
-    // The old context went with the old video mode: forget the name, nothing to delete.
+    release();
     level_ = 0;
-    texture_ = 0;
     width_ = height_ = 0;
 }
 
