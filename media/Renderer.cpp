@@ -98,6 +98,9 @@ void Renderer::init() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channel);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    // Nothing draws with the stencil: it is there so that the frame's clear fills depth and
+    // stencil in one go, where a depth buffer alone is read back and masked on llvmpipe.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     if (!SDL_SetVideoMode(windowWidth, windowHeight, static_cast<int>(colorDepth), SDL_OPENGL | SDL_FULLSCREEN)) {
         gLog << "failed" << "\n";
@@ -354,7 +357,7 @@ void Renderer::renderFrame(RenderList& renderList) {
     if (camera) camera->renderMatrix.invert(viewMatrix);
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     setHudProjection();
     glDisable(GL_ALPHA_TEST);

@@ -184,4 +184,24 @@ TEST(ShadowMap, ANewVideoModeDropsTheOldMap)
     shadowQuality = savedQuality;
 }
 
+// The pass clears and draws only its corner of the back buffer, however large the window.
+TEST(ShadowMap, ThePassTouchesOnlyItsCorner)
+{
+    Renderer& renderer = GlContext::renderer();
+    const int32_t savedQuality = shadowQuality;
+    ShadowMap map(renderer);
+    shadowQuality = 1;
+    map.createShadowMap();
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    map.renderShadowMap();
+    EXPECT_TRUE(GlContext::pixelNear(100, 100, 255, 255, 255)) << "the map's corner is cleared white";
+    EXPECT_TRUE(GlContext::pixelNear(200, 100, 51, 102, 153)) << GlContext::pixel(200, 100)[0];
+    EXPECT_TRUE(GlContext::pixelNear(100, 300, 51, 102, 153)) << GlContext::pixel(100, 300)[0];
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    map.release();
+    shadowQuality = savedQuality;
+}
+
 }  // namespace
