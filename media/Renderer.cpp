@@ -276,6 +276,25 @@ void Renderer::drawBucket(uint32_t index, Form form) {
     }
 }
 
+void Renderer::drawBackgroundBehind() {
+    // Every background fragment lies on the far plane, so the depth test passes it only where
+    // nothing was drawn; culling off as in its first place in the frame.
+    glDisable(GL_CULL_FACE);
+    glDepthRange(1.0, 1.0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    setHudProjection();
+    drawBucket(RenderBucket::Background, Form::Plain);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glDepthRange(0.0, 1.0);
+    glEnable(GL_CULL_FACE);
+}
+
 void Renderer::applyCamera() {
     if (camera) camera->setProjection();
     glLoadMatrixf(&viewMatrix[0]);
@@ -364,7 +383,12 @@ void Renderer::renderFrame(RenderList& renderList) {
     glDisable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    drawBucket(RenderBucket::Background, Form::Plain);
+    // The background is filled in behind the opaque 3D buckets, where they left the depth buffer
+    // clear, instead of first under all of them: the same picture without shading the ground's
+    // half of the screen twice. An unlit drawable may draw without depth (the menu tunnel), so
+    // with any of those the background goes first.
+    const bool backgroundBehind = buckets[RenderBucket::Unlit].empty();
+    if (!backgroundBehind) drawBucket(RenderBucket::Background, Form::Plain);
 
     applyCamera();
     applyFog();
@@ -395,8 +419,9 @@ void Renderer::renderFrame(RenderList& renderList) {
     glDisable(GL_FOG);
     glDisable(GL_LIGHTING);
     glDisableClientState(GL_NORMAL_ARRAY);
-    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    if (backgroundBehind) drawBackgroundBehind();
+    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     auto eyeSpace = [this](uint32_t index) {
         glPushMatrix();

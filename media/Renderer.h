@@ -69,6 +69,7 @@ public:
 private:
     enum class Form { Plain, Lit, EyeSpace };
     void drawBucket(uint32_t index, Form form);
+    void drawBackgroundBehind();
     void applyCamera();
     void applyFog();
     void applyLights();
