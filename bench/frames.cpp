@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
+#include "BenchPilot.h"
 #include "engine/Application.h"
-#include "engine/Controller.h"
 #include "engine/Random.h"
 #include "frontend/DifficultyButton.h"
 #include "media/Screenshot.h"
@@ -34,21 +34,6 @@
 #include "platform/DisplaySettings.h"
 
 namespace {
-
-// Weaves up and down, drifts back and forth and fires all the time.
-class Pilot : public Controller {
-public:
-    void tick() { ++t; }
-    bool up() override { return (t / 40) % 2 == 0; }
-    bool down() override { return (t / 40) % 2 == 1; }
-    bool left() override { return (t / 150) % 3 == 2; }
-    bool right() override { return (t / 150) % 3 == 0; }
-    bool fire() override { return true; }
-    bool bomb() override { return false; }
-
-private:
-    long t = 0;
-};
 
 // One step of the game a frame.
 class StepClock : public Clock {
@@ -107,7 +92,7 @@ bool enterFreshFolder(const char* config)
 }
 
 // Up to the first frame of stage 1, as the difficulty button and the state switch take it.
-Application* startStage(Pilot& pilot)
+Application* startStage(BenchPilot& pilot)
 {
     Random::reset();
     Application* app = new Application();
@@ -131,7 +116,7 @@ Application* startStage(Pilot& pilot)
 Result play(double seconds)
 {
     Result result;
-    Pilot pilot;
+    BenchPilot pilot(false);
     Application* app = startStage(pilot);
     if (!app)
         return result;
@@ -183,7 +168,7 @@ Result play(double seconds)
 int shoot(const std::string& folder)
 {
     static const int kShotSteps[] = {60, 200, 400, 700};
-    Pilot pilot;
+    BenchPilot pilot(false);
     Application* app = startStage(pilot);
     if (!app)
         return 1;
