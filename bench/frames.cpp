@@ -27,6 +27,10 @@
 
 #include "BenchPilot.h"
 #include "engine/Application.h"
+#include "engine/Globals.h"
+#include "engine/Joystick.h"
+#include "engine/Keyboard.h"
+#include "engine/Mouse.h"
 #include "engine/Random.h"
 #include "frontend/DifficultyButton.h"
 #include "media/Screenshot.h"
@@ -113,6 +117,23 @@ Application* startStage(BenchPilot& pilot)
     return app;
 }
 
+// The main loop's iteration without its pause while the window lacks the input focus: on a bare
+// X server the focus follows the pointer, and a paused bench would wait for events forever.
+bool iterate(Application& app)
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT)
+            return false;
+    gKeyboard->update();
+    gJoystick->update();
+    gMouse->update();
+    if (app.currentState && app.currentState->runFrame())
+        app.onStateFinished();
+    SDL_GL_SwapBuffers();
+    return true;
+}
+
 Result play(double seconds)
 {
     Result result;
@@ -137,7 +158,7 @@ Result play(double seconds)
     const double cpuStart = processCpuSeconds();
     Clock::time_point last = start;
     int steps = game.stepCounter;
-    while (app->currentState == &game && app->runIteration()) {
+    while (app->currentState == &game && iterate(*app)) {
         for (; steps < game.stepCounter; ++steps)
             pilot.tick();
         const Clock::time_point now = Clock::now();
@@ -220,6 +241,8 @@ Result runChild(const char* config, double seconds)
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
+        // A run that hangs ends here, reported as not run.
+        alarm(static_cast<unsigned>(seconds) + 180);
         Result measured;
         if (enterFreshFolder(config))
             measured = play(seconds);
