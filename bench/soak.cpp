@@ -12,7 +12,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "engine/Controller.h"
+#include "BenchPilot.h"
 #include "engine/Globals.h"
 #include "engine/Keyboard.h"
 #include "engine/Profile.h"
@@ -30,22 +30,6 @@
 namespace {
 
 const long kStageSteps = 4000;
-
-// Weaves up and down across the screen, drifts back and forth, fires all the time and drops a
-// bomb every 30 s.
-class Pilot : public Controller {
-public:
-    void tick() { ++t; }
-    bool up() override { return (t / 40) % 2 == 0; }
-    bool down() override { return (t / 40) % 2 == 1; }
-    bool left() override { return (t / 150) % 3 == 2; }
-    bool right() override { return (t / 150) % 3 == 0; }
-    bool fire() override { return true; }
-    bool bomb() override { return t % 600 == 300; }
-
-private:
-    long t = 0;
-};
 
 long residentKb() {
     long pages = 0, resident = 0;
@@ -96,7 +80,7 @@ int main(int argc, char** argv) {
         // A hundred lives: the pilot is hit, dies and respawns, yet plays each stage to its end.
         profile.cheatEnabled = 1;
         profile.cheatLives = 1;
-        Pilot pilot;
+        BenchPilot pilot(true);
         PlayerShip ship;
         ship.profile = &profile;
         GameState game;

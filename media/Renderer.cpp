@@ -56,6 +56,12 @@ void Renderer::checkRenderer(const char* name) {
     }
 }
 
+bool Renderer::isSoftwareRasterizer(const char* name) {
+    for (const char* rasterizer : {"llvmpipe", "softpipe", "Software Rasterizer"})
+        if (std::strstr(name, rasterizer)) return true;
+    return false;
+}
+
 void Renderer::chooseMultitexture() {
     if (glSupport.version13 && gl::multitextureCore[0]) return;
     // "claims 1.3 or later" is judged by the same parsed version as the flags.
@@ -76,6 +82,9 @@ Renderer::Renderer() {
 
 void Renderer::init() {
     gLog << "\n" << "Start renderer initialisation" << "\n\n";
+    // While the old context is still current: a change of resolution alone keeps it, and the map
+    // made in it would otherwise stay behind in it.
+    if (shadow) shadow->resetForInit();
 
     if (resolutionIndex > getMaxResolutionIndex()) resolutionIndex = getMaxResolutionIndex();
     if (colorDepth > getMaxColorDepth()) colorDepth = getMaxColorDepth();
@@ -89,6 +98,9 @@ void Renderer::init() {
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, channel);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, channel);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    // Nothing draws with the stencil: it is there so that the frame's clear fills depth and
+    // stencil in one go, where a depth buffer alone is read back and masked on llvmpipe.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     if (!SDL_SetVideoMode(windowWidth, windowHeight, static_cast<int>(colorDepth), SDL_OPENGL | SDL_FULLSCREEN)) {
         gLog << "failed" << "\n";
@@ -128,6 +140,11 @@ void Renderer::init() {
     if (!glSupport.extTextureFilterAnisotropic) {
         gLog << "not found" << "\n";
         anisotropyAvailable = 0;
+    } else if (isSoftwareRasterizer(glText(GL_RENDERER))) {
+        // llvmpipe's anisotropic sampler can spin for seconds on the ground at a grazing angle, a
+        // frozen picture; without it the textures stay trilinear and the frames smooth.
+        gLog << "found but not used on a software rasterizer" << "\n";
+        anisotropyAvailable = 0;
     } else {
         GLfloat maximum = 0.0f;
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &maximum);
@@ -166,7 +183,6 @@ void Renderer::init() {
     maxLights = lights;
     lightEnabled.assign(static_cast<size_t>(lights > 0 ? lights : 0), 0);
     glEnableClientState(GL_VERTEX_ARRAY);
-    if (shadow) shadow->resetForInit();
     gLog << "\n" << "End renderer initialisation" << "\n\n";
 }
 
@@ -260,6 +276,25 @@ void Renderer::drawBucket(uint32_t index, Form form) {
     }
 }
 
+void Renderer::drawBackgroundBehind() {
+    // Every background fragment lies on the far plane, so the depth test passes it only where
+    // nothing was drawn; culling off as in its first place in the frame.
+    glDisable(GL_CULL_FACE);
+    glDepthRange(1.0, 1.0);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    setHudProjection();
+    drawBucket(RenderBucket::Background, Form::Plain);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glDepthRange(0.0, 1.0);
+    glEnable(GL_CULL_FACE);
+}
+
 void Renderer::applyCamera() {
     if (camera) camera->setProjection();
     glLoadMatrixf(&viewMatrix[0]);
@@ -341,14 +376,19 @@ void Renderer::renderFrame(RenderList& renderList) {
     if (camera) camera->renderMatrix.invert(viewMatrix);
 
     glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     setHudProjection();
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_LIGHTING);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    drawBucket(RenderBucket::Background, Form::Plain);
+    // The background is filled in behind the opaque 3D buckets, where they left the depth buffer
+    // clear, instead of first under all of them: the same picture without shading the ground's
+    // half of the screen twice. An unlit drawable may draw without depth (the menu tunnel), so
+    // with any of those the background goes first.
+    const bool backgroundBehind = buckets[RenderBucket::Unlit].empty();
+    if (!backgroundBehind) drawBucket(RenderBucket::Background, Form::Plain);
 
     applyCamera();
     applyFog();
@@ -379,8 +419,9 @@ void Renderer::renderFrame(RenderList& renderList) {
     glDisable(GL_FOG);
     glDisable(GL_LIGHTING);
     glDisableClientState(GL_NORMAL_ARRAY);
-    glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
+    if (backgroundBehind) drawBackgroundBehind();
+    glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
     auto eyeSpace = [this](uint32_t index) {
         glPushMatrix();

@@ -30,6 +30,9 @@ public:
     void renderFrame(RenderList& renderList) override;
     // Throws the configuration message on the Windows software renderer; any other name passes.
     static void checkRenderer(const char* name);
+    // True for a renderer string that names a software rasterizer (llvmpipe, softpipe, Mesa's
+    // classic one): anisotropic filtering is left off there.
+    static bool isSoftwareRasterizer(const char* name);
     // Native multitexturing, else the ARB entry points copied into the core slots; throws when
     // neither is there. Reads the flags and slots of the last extension load.
     static void chooseMultitexture();
@@ -66,6 +69,7 @@ public:
 private:
     enum class Form { Plain, Lit, EyeSpace };
     void drawBucket(uint32_t index, Form form);
+    void drawBackgroundBehind();
     void applyCamera();
     void applyFog();
     void applyLights();

@@ -75,9 +75,8 @@ void ShadowMap::release()
 
 void ShadowMap::resetForInit()
 {
-    // The old context went with the old video mode: forget the name, nothing to delete.
+    release();
     level_ = 0;
-    texture_ = 0;
     width_ = height_ = 0;
 }
 
@@ -118,7 +117,12 @@ void ShadowMap::renderShadowMap()
     // Where casters overlap, the one farther from the light (the lower one) stays in the map.
     glClearDepth(0.0);
     glDepthFunc(GL_GEQUAL);
+    // The clear ignores the viewport: without the scissor it would fill the whole window, twice
+    // the frame's own clear on a software rasterizer, for a corner the frame clears again anyway.
+    glScissor(0, 0, width_, height_);
+    glEnable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 
     OrthoCamera light;
     light.position.set(0.0f, 140.0f, 0.0f);

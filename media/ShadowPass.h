@@ -12,7 +12,8 @@ public:
     virtual void renderShadowMap() = 0;
     // Draws the receivers (Renderer::bucket(3)) with the map, in place of their lit pass.
     virtual void drawShadowReceivers() = 0;
-    // Renderer::init: level 0 and no GL objects, so the next frame makes the map again.
+    // Renderer::init, before the video mode is set (the old context, if any, still current):
+    // drops the GL objects and goes to level 0, so the next frame makes the map again.
     virtual void resetForInit() = 0;
     // The level the current map was made for; 0 means no map and no pass.
     virtual int level() const = 0;

@@ -210,10 +210,12 @@ TEST_F(OptionsPageTest, ReturnReloadsTexturesOnlyForANewQualityOrANewVideoMode)
         {"shadows and vertical sync", 0, 0, 1, 0, 0, 0},
         {"texture quality", 0, 0, 3, 2, 1, 1},
         {"resolution", 1, 0, 1, 2, 1, 1},
-        {"colour depth", 0, 1, 2, 3, 0, 1},
+        {"colour depth", 0, 1, 1, 3, 0, 1},
     };
     OptionsDialog& d = menu.optionsDialog;
     for (const auto& t : cases) {
+        // The window's Renderer::init set the cap of the tests' driver, which has no anisotropy.
+        maxTextureQuality = 3;
         resolutionIndex = 0;
         colorDepth = 16;
         textureQuality = 1;

@@ -94,6 +94,30 @@ TEST(Renderer, InitPassesOnThisDriverAndLogsItsFindings) {
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
     EXPECT_TRUE(glIsEnabled(GL_VERTEX_ARRAY));
     EXPECT_GE(renderer.maxLights, 8);
+    // The tests' driver is llvmpipe, which offers anisotropic filtering: the game leaves it off.
+    ASSERT_TRUE(Renderer::isSoftwareRasterizer(reinterpret_cast<const char*>(glGetString(GL_RENDERER))));
+    EXPECT_NE(std::string::npos,
+              log.find("Checking EXT_texture_filter_anisotropic support...found but not used on a software "
+                       "rasterizer\n"));
+    EXPECT_EQ(0, anisotropyAvailable);
+    EXPECT_EQ(1, maxTextureQuality);
+}
+
+TEST(Renderer, SoftwareRasterizersAreToldByTheRendererString) {
+    const struct {
+        const char* name;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"GDI Generic", false},  // refused outright by checkRenderer
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Renderer::isSoftwareRasterizer(c.name), c.software) << c.name;
 }
 
 TEST(Renderer, OnlyTheWindowsSoftwareRendererIsRefused) {
@@ -211,6 +235,47 @@ TEST(Renderer, PassOrderLetsLaterBucketsCoverEarlierOnes) {
     EXPECT_TRUE(GlContext::pixelNear(100, 100, 0, 0, 255));
     frame.draw({});
     EXPECT_TRUE(GlContext::pixelNear(100, 100, 0, 0, 0));
+}
+
+// A flat red quad over the right half of the window in a 3D pass, unlit whatever the pass; with
+// the depth test off if asked, as the menu tunnel draws.
+class RightHalf : public Probe {
+public:
+    RightHalf(uint32_t b, bool depthOff) : Probe(b, 1.0f, 0.0f, 0.0f, 1.0f), depthOff(depthOff) {}
+    void draw() override {
+        const GLboolean lit = glIsEnabled(GL_LIGHTING);
+        glDisable(GL_LIGHTING);
+        if (depthOff) glDisable(GL_DEPTH_TEST);
+        glTranslatef(100.0f, 0.0f, 0.0f);
+        Probe::draw();
+        if (depthOff) glEnable(GL_DEPTH_TEST);
+        if (lit) glEnable(GL_LIGHTING);
+    }
+    bool depthOff;
+};
+
+// Drawn behind the opaque 3D buckets or before them, the background shows exactly where they
+// drew nothing, also next to a drawable that ignores the depth buffer.
+TEST(Renderer, TheBackgroundShowsOnlyWhereNoOpaqueDrawableIs) {
+    const struct {
+        uint32_t bucket;
+        bool depthOff;
+    } cases[] = {{RenderBucket::Lit, false}, {RenderBucket::ShadowReceiver, false}, {RenderBucket::LitPlain, false},
+                 {RenderBucket::Unlit, false}, {RenderBucket::Unlit, true}};
+    for (const auto& c : cases) {
+        Frame frame;
+        RightHalf solid(c.bucket, c.depthOff);
+        Probe background(RenderBucket::Background, 0.0f, 0.0f, 1.0f, 1.0f);
+        Probe glow(RenderBucket::Additive, 0.0f, 0.25f, 0.0f, 1.0f);
+        frame.draw({&solid, &glow, &background});
+        EXPECT_TRUE(GlContext::pixelNear(160, 240, 0, 64, 255)) << c.bucket << " " << c.depthOff;
+        EXPECT_TRUE(GlContext::pixelNear(480, 240, 255, 64, 0)) << c.bucket << " " << c.depthOff;
+        EXPECT_EQ(1, background.draws);
+        GLfloat range[2] = {-1.0f, -1.0f};
+        glGetFloatv(GL_DEPTH_RANGE, range);
+        EXPECT_EQ(range[0], 0.0f);
+        EXPECT_EQ(range[1], 1.0f);
+    }
 }
 
 // A bucket outside 0-15 is skipped, never used as an index.

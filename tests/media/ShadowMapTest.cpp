@@ -154,4 +154,54 @@ TEST(ShadowMap, ACasterShadesTheGroundBelowIt)
     shadowQuality = savedQuality;
 }
 
+// A new resolution in the same colour depth keeps the GL context: the old map must not stay in it.
+TEST(ShadowMap, ANewVideoModeDropsTheOldMap)
+{
+    Renderer& renderer = GlContext::renderer();
+    const int32_t savedQuality = shadowQuality;
+    ShadowMap map(renderer);
+    renderer.shadow = &map;
+    shadowQuality = 2;
+    RenderList empty;
+    renderer.renderFrame(empty);
+    const GLuint old = map.texture();
+    ASSERT_NE(old, 0u);
+    ASSERT_TRUE(glIsTexture(old));
+
+    resolutionIndex = 0;
+    colorDepth = 32;
+    renderer.init();
+    EXPECT_FALSE(glIsTexture(old)) << "the old map is left in the context";
+    EXPECT_EQ(map.texture(), 0u);
+    EXPECT_EQ(map.level(), 0);
+    renderer.renderFrame(empty);
+    EXPECT_EQ(map.level(), 2) << "the next frame makes the map again";
+    EXPECT_TRUE(glIsTexture(map.texture()));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    map.release();
+    renderer.shadow = nullptr;
+    shadowQuality = savedQuality;
+}
+
+// The pass clears and draws only its corner of the back buffer, however large the window.
+TEST(ShadowMap, ThePassTouchesOnlyItsCorner)
+{
+    Renderer& renderer = GlContext::renderer();
+    const int32_t savedQuality = shadowQuality;
+    ShadowMap map(renderer);
+    shadowQuality = 1;
+    map.createShadowMap();
+    glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    map.renderShadowMap();
+    EXPECT_TRUE(GlContext::pixelNear(100, 100, 255, 255, 255)) << "the map's corner is cleared white";
+    EXPECT_TRUE(GlContext::pixelNear(200, 100, 51, 102, 153)) << GlContext::pixel(200, 100)[0];
+    EXPECT_TRUE(GlContext::pixelNear(100, 300, 51, 102, 153)) << GlContext::pixel(100, 300)[0];
+    EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    map.release();
+    shadowQuality = savedQuality;
+}
+
 }  // namespace

@@ -98,7 +98,10 @@ TEST_F(Textures, MinificationByQuality) {
         {2, 0, 0, GL_LINEAR_MIPMAP_LINEAR, false},
     };
     const int32_t savedMax = maxTextureQuality;
+    const float savedMedium = mediumAnisotropy;
     maxTextureQuality = 3;
+    // Set here: the renderer leaves anisotropy off on the software rasterizer the tests run on.
+    mediumAnisotropy = 4.0f;
     int n = 0;
     for (const Case& c : cases) {
         const std::string name = "q" + std::to_string(n++) + ".tga";
@@ -116,6 +119,7 @@ TEST_F(Textures, MinificationByQuality) {
         else EXPECT_FLOAT_EQ(1.0f, anisotropy);
     }
     maxTextureQuality = savedMax;
+    mediumAnisotropy = savedMedium;
 }
 
 TEST_F(Textures, QualityIsCappedAtTheFirstUpload) {
