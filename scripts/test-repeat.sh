@@ -14,8 +14,8 @@ xvfb_for_run
 
 out=$(mktemp -d /tmp/krail-repeat.XXXXXX)
 : > "$out/failures.txt"
-for build in build build-san; do
-  for run in $(seq "$runs"); do
+for run in $(seq "$runs"); do
+  for build in build build-san; do
     log="$out/$build-$run.txt"
     krail_ctest "$build" > "$log" 2>&1 || true
     # ctest's closing list: "  12 - Suite.Name (Failed)".
