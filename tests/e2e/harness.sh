@@ -95,10 +95,12 @@ e2e_wait_ready() {
   e2e_wait_window
 }
 
-# Holds a key long enough for polling to see it, then leaves time before the next one.
+# Holds a key long enough for polling to see it, then leaves time before the next one. The game
+# reads the key state once a frame: a press shorter than a frame is missed, and a software-rendered
+# frame on a loaded machine can take longer than 0.1 s. Held longer than 0.66 s, the server repeats it.
 e2e_key() {
   xdotool keydown "$1"
-  sleep 0.1
+  sleep 0.3
   xdotool keyup "$1"
   sleep 0.15
 }
@@ -108,12 +110,10 @@ e2e_keys() {
   for k in "$@"; do e2e_key "$k"; done
 }
 
-# A key held long enough for a slow software-rendered frame to see it down, then a pause.
+# A key press, then a longer pause.
 e2e_slow_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-  sleep 0.3
+  e2e_key "$1"
+  sleep 0.15
 }
 
 # The game window's id.
