@@ -4,7 +4,11 @@
 # No sound card needed; llvmpipe with few threads, since many test programs draw at once.
 export SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2
 # Read by the sanitizer build only: leaks are errors, except inside the system libraries listed.
-export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# intercept_tls_get_addr=0: GCC 12's leak checker takes a thread-local block of the GL driver that
+# happens to start 16 bytes into a page for one of glibc 2.19 and scans a range read from the bytes
+# before it, so now and then it crashes at exit ("Tracer caught signal 11"). The blocks are heap
+# blocks that the thread's own data points to, so they are scanned all the same.
+export ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0 UBSAN_OPTIONS=print_stacktrace=1 \
   LSAN_OPTIONS=suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp
 
 # The server picks a free display number itself (-displayfd), so servers of several test runs on
