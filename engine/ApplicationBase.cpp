@@ -11,6 +11,7 @@
 #include "engine/Mouse.h"
 #include "platform/DisplaySettings.h"
 #include "platform/KeyText.h"
+#include "platform/VideoDriver.h"
 #include "platform/WindowActivity.h"
 
 void ApplicationBase::quit() {
@@ -47,9 +48,16 @@ int32_t ApplicationBase::run() {
 
 int32_t ApplicationBase::startUp() {
     gLog << "Initializing SDL...";
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) < 0) {
-        gLog << "failed" << std::endl;
+    // Video first, on its own: asked for both at once, sdl12-compat reports success without video
+    // and the joystick start overwrites the reason.
+    if (SDL_Init(SDL_INIT_VIDEO) < 0 || !SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_JOYSTICK) < 0) {
+        gLog << "failed (" << SDL_GetError() << ")" << std::endl;
         return 1;
+    }
+    const std::string driver = VideoDriver::current();
+    if (!VideoDriver::showsWindow(driver)) {
+        gLog << "failed" << std::endl;
+        throw VideoDriver::noWindowError(driver);
     }
     gLog << "done" << std::endl;
 

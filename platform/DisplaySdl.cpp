@@ -8,21 +8,16 @@ namespace {
 DisplaySdl sdlDisplay;
 Display* testDisplay = nullptr;
 
-// The mode scan runs before the game starts SDL: bring video up for the query only.
-class VideoForQuery {
-public:
-    VideoForQuery() : started_(false), ok_(SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        if (!ok_) ok_ = started_ = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    }
-    ~VideoForQuery() {
-        if (started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool started_;
-    bool ok_;
-};
+// The mode scan runs before the game starts SDL. It brings video up and leaves it up, so that SDL_Init
+// goes on with the same display connection: an X server whose last client leaves resets, and a
+// connection made just then fails (SDL then falls back to a driver that shows no window).
+bool videoUp() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    // A failed start leaves sdl12-compat half started: the next SDL_Init would report success
+    // without video, and without the reason.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+}
 
 const int kAllSizes[][2] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1600, 1200}};
 }  // namespace
@@ -32,8 +27,7 @@ void Display::setForTests(Display* display) { testDisplay = display; }
 
 std::vector<DisplayMode> DisplaySdl::modes() {
     std::vector<DisplayMode> found;
-    VideoForQuery video;
-    if (!video.ok()) {
+    if (!videoUp()) {
         // No display at all: assume the smallest 32-bit mode.
         found.push_back({640, 480, 32});
         return found;
@@ -53,8 +47,7 @@ std::vector<DisplayMode> DisplaySdl::modes() {
 }
 
 unsigned DisplaySdl::videoMemoryKB() {
-    VideoForQuery video;
-    if (!video.ok()) return 0;
+    if (!videoUp()) return 0;
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
     return info ? info->video_mem : 0;
 }

@@ -11,6 +11,7 @@
 #include "media/MeshManager.h"
 #include "media/SoundManager.h"
 #include "media/TextureManager.h"
+#include "platform/VideoDriver.h"
 #include "world/MoveGroundCommand.h"
 #include "world/MusicCommand.h"
 #include "world/Trajectory.h"
@@ -114,6 +115,7 @@ TEST(ManualPage, QuotesTheErrorsAsTheGameWritesThem) {
         raised.push_back(errorOf([&] { sound.loadMusic("data/bin/missing.bin"); }));
         TempDir::writeFile("data/bin/noise.bin", std::string(5000, 'n'));
         raised.push_back(errorOf([&] { sound.loadMusic("data/bin/noise.bin"); }));
+        raised.push_back(VideoDriver::noWindowError("offscreen"));
     }
     std::string sources;
     for (const char* file : {"/media/Renderer.cpp", "/world/EnemyDefinition.cpp", "/world/Ground.cpp"}) {

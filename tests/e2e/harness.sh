@@ -1,55 +1,29 @@
 # Shared end-to-end harness: source it from tests/e2e/test_*.sh, which run as
 #   bash test_x.sh <krailoskir> <run folder>
-# Each test gets its own Xvfb display (the server picks a free number itself, so tests of
-# several builds on one machine never share one). The game runs in a fresh temporary folder
+# Each test gets its own Xvfb display (scripts/test-env.sh). The game runs in a fresh temporary folder
 # that links the run folder's data/ and manual/, so every test starts without settings files.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/test-env.sh"
 
 E2E_EXE=$(readlink -f "$1")
 E2E_RUN=$(readlink -f "$2")
 E2E_DIR=$(mktemp -d /tmp/krail-e2e.XXXXXX)
 E2E_PID=
 E2E_STATUS=
-E2E_XVFB=
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
     wait "$E2E_PID" 2>/dev/null
   fi
-  if [ -n "$E2E_XVFB" ]; then
-    kill "$E2E_XVFB" 2>/dev/null
-    wait "$E2E_XVFB" 2>/dev/null
-  fi
+  xvfb_stop
   if [ -n "${E2E_KEEP:-}" ]; then echo "kept $E2E_DIR"; else rm -rf "$E2E_DIR"; fi
 }
 trap e2e_cleanup EXIT
 
-# A display number picked at random from a wide range (Xvfb's own search starts at 0 and
-# can meet a server of another build on the same machine); a taken one is skipped.
+# The test's own display; a test may stop it (xvfb_stop) and start another with other arguments.
 e2e_start_display() {
-  local try n i
-  for try in 1 2 3 4 5 6 7 8 9 10; do
-    n=$((300 + RANDOM % 3000))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp 2> "$E2E_DIR/xvfb.txt" &
-    E2E_XVFB=$!
-    for i in $(seq 50); do
-      kill -0 "$E2E_XVFB" 2>/dev/null || break
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        sleep 0.2
-        kill -0 "$E2E_XVFB" 2>/dev/null || break  # the answer came from another server
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$E2E_XVFB" 2>/dev/null
-    wait "$E2E_XVFB" 2>/dev/null
-    E2E_XVFB=
-  done
-  echo "FAIL: Xvfb did not start"
-  cat "$E2E_DIR/xvfb.txt"
-  exit 1
+  xvfb_start "$E2E_DIR/xvfb.txt" "$@" || { echo "FAIL: Xvfb did not start"; exit 1; }
 }
 e2e_start_display
 
@@ -80,9 +54,9 @@ e2e_write() {  # e2e_write <name> <printf format> [args...]
 }
 
 # Starts the game in the folder; extra arguments are environment settings (VAR=value).
+# SDL chooses its video driver as it does for a player.
 e2e_start() {
-  # Always the X11 driver: without it SDL falls back to an offscreen one that has no window.
-  (cd "$E2E_DIR" && exec env SDL_VIDEODRIVER=x11 "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
+  (cd "$E2E_DIR" && exec env "$@" "$E2E_EXE" > "$E2E_DIR/stdout.txt" 2> "$E2E_DIR/stderr.txt") &
   E2E_PID=$!
 }
 
@@ -121,10 +95,12 @@ e2e_wait_ready() {
   e2e_wait_window
 }
 
-# Holds a key long enough for polling to see it, then leaves time before the next one.
+# Holds a key long enough for polling to see it, then leaves time before the next one. The game
+# reads the key state once a frame: a press shorter than a frame is missed, and a software-rendered
+# frame on a loaded machine can take longer than 0.1 s. Held longer than 0.66 s, the server repeats it.
 e2e_key() {
   xdotool keydown "$1"
-  sleep 0.1
+  sleep 0.3
   xdotool keyup "$1"
   sleep 0.15
 }
@@ -134,12 +110,10 @@ e2e_keys() {
   for k in "$@"; do e2e_key "$k"; done
 }
 
-# A key held long enough for a slow software-rendered frame to see it down, then a pause.
+# A key press, then a longer pause.
 e2e_slow_key() {
-  xdotool keydown "$1"
-  sleep 0.3
-  xdotool keyup "$1"
-  sleep 0.3
+  e2e_key "$1"
+  sleep 0.15
 }
 
 # The game window's id.

@@ -25,8 +25,9 @@ sleep 0.3
 read -r px py <<< "$(e2e_point 19.5 8.5)"
 xdotool mousemove --window "$window" "$px" "$py"
 sleep 0.3
+# Held as long as a key (e2e_key): a shorter click can fall between two frames.
 xdotool mousedown 1
-sleep 0.15
+sleep 0.3
 xdotool mouseup 1
 e2e_wait_exit 30
 [ "$E2E_STATUS" = 0 ] || e2e_fail "exit status $E2E_STATUS"

@@ -61,6 +61,9 @@ if command -v xmessage >/dev/null && ! command -v zenity >/dev/null; then
   done
   xdotool search --name "KRAIL OSKIR Error" >/dev/null 2>&1 || e2e_fail "no dialog window"
   e2e_screenshot dialog.xwd
+  # No window manager gives the dialog the focus, and the server (never reset) keeps the game's
+  # focus settings: the window it was given to is gone.
+  xdotool search --name "KRAIL OSKIR Error" windowfocus --sync
   xdotool mousemove 512 384
   e2e_key Return
   e2e_wait_exit 20

@@ -3,13 +3,18 @@
 #include <SDL.h>
 
 #include "platform/DisplaySdl.h"
+#include "platform/VideoDriver.h"
 
-// The mode scan runs before the game starts SDL: it brings video up for the query and leaves it down.
-TEST(DisplaySdl, ModeScanLeavesVideoAsItFoundIt) {
-    const Uint32 before = SDL_WasInit(SDL_INIT_VIDEO);
+// The mode scan runs before the game starts SDL and leaves video up: the game's SDL_Init goes on with
+// the same display connection and driver.
+TEST(DisplaySdl, ModeScanKeepsItsDisplayConnectionForSdlInit) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
     DisplaySdl display;
     std::vector<DisplayMode> modes = display.modes();
-    EXPECT_EQ(before, SDL_WasInit(SDL_INIT_VIDEO));
+    ASSERT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    const std::string driver = VideoDriver::current();
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0) << SDL_GetError();
+    EXPECT_EQ(VideoDriver::current(), driver);
     ASSERT_FALSE(modes.empty());
     bool any32 = false;
     for (const DisplayMode& mode : modes) {
