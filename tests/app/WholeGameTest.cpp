@@ -1,13 +1,15 @@
 // The whole game in one application: the intro, the menus by their own keys, the thirteen stages
 // flown by the play test's pilot with only what the shop sells between them, the ending, the name
-// entry and the high-score table. Every key and the stick are read by the game's own devices
+// entry and the high-score table. The game's own keyboard, joystick and controls read every key
 // from a fake input source; the fixed-step loop runs on a clock of the test's own.
 #include <gtest/gtest.h>
 
 #include <SDL/SDL.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <deque>
 #include <fstream>
@@ -47,10 +49,10 @@ struct StageLine {
     int hudScore = -1;     // what the HUD showed then
     int cashBefore = 0;    // entering the shop
     int cashAfter = 0;     // leaving it
+    std::string loadout;   // the weapons the stage was flown with
     std::string bought;
     int lives = 0, bombs = 0;
     long residentKb = 0;   // after the stage
-    int session = 0;       // the application that played it, from 0
 };
 
 long residentKb() {
@@ -228,16 +230,23 @@ public:
 
     void releaseAll() { std::fill(input.keys.begin(), input.keys.end(), 0); }
 
-    // From start-up to the first stage: Escape skips the intro, START GAME, NORMAL.
-    bool newGame() {
-        MenuState& menu = app->menuState;
+    // From start-up to the title page: Escape skips the intro.
+    bool toTitle() {
         if (!waitFor([&] { return app->currentState == &app->introState; }, 1, "the intro is not on"))
             return false;
         frames_(10);
         press(SDLK_ESCAPE);
-        if (!waitFor([&] { return app->currentState == &menu; }, 20, "Escape did not end the intro"))
+        if (!waitFor([&] { return app->currentState == &app->menuState; }, 20, "Escape did not end the intro"))
             return false;
         frames_(10);
+        return true;
+    }
+
+    // From start-up to the first stage: the title, START GAME, NORMAL.
+    bool newGame() {
+        MenuState& menu = app->menuState;
+        if (!toTitle())
+            return false;
         if (!focusOn(menu.focusManager, &menu.startGameButton, "START GAME"))
             return false;
         press(SDLK_RETURN);
@@ -256,6 +265,10 @@ public:
         line.stage = app->profile.stage;
         const int limit = Pilot::stageStepLimit(line.stage);
         Pilot pilot(game, ship);
+        line.loadout.clear();
+        for (const Weapon* w : {ship.primary, ship.secondary})
+            if (w)
+                line.loadout += (line.loadout.empty() ? "" : " and ") + w->name + " level " + std::to_string(w->level);
         clearStep = -1;
         while (app->currentState == &game && game.stepCounter - stageFirstStep <= limit) {
             pilot.tick();
@@ -283,14 +296,11 @@ public:
         return app->currentState == &app->shopState || app->currentState == &app->endingState ? Cleared : Failed;
     }
 
-    // From start-up to the shop of the saved game in the slot: Escape, LOAD GAME, the slot.
+    // From start-up to the shop of the saved game in the slot: the title, LOAD GAME, the slot.
     bool loadGame(int slot) {
         MenuState& menu = app->menuState;
-        frames_(10);
-        press(SDLK_ESCAPE);
-        if (!waitFor([&] { return app->currentState == &menu; }, 20, "Escape did not end the intro"))
+        if (!toTitle())
             return false;
-        frames_(10);
         if (!focusOn(menu.focusManager, &menu.loadGameButton, "LOAD GAME"))
             return false;
         press(SDLK_RETURN);
@@ -313,7 +323,6 @@ public:
     int clearScore = -1;
     bool ok = false;
     bool quit = false;
-    int index = 0;
 
 private:
     struct {
@@ -335,7 +344,10 @@ public:
     bool visit(StageLine& line) {
         s.frames_(3);
         FocusManager& focus = shop.focusManager;
-        if (focus.focus == &shop.tutorialDialog.yesButton) {
+        // The tour is offered once, in the first shop.
+        const bool asked = focus.focus == &shop.tutorialDialog.yesButton;
+        EXPECT_EQ(asked, s.app->profile.stage == 1) << s.where() << ": the shop's tour question";
+        if (asked) {
             if (!s.focusOn(focus, &shop.tutorialDialog.noButton, "the tour question's NO"))
                 return false;
             s.press(SDLK_RETURN);
@@ -413,6 +425,27 @@ private:
     PlayerShip& ship;
 };
 
+// The lines as text, one a line, for the process that started the child.
+void saveLines(const std::vector<StageLine>& lines, const std::string& file) {
+    std::ofstream out(file);
+    for (const StageLine& l : lines)
+        out << l.stage << ' ' << l.steps << ' ' << l.score << ' ' << l.hudScore << ' ' << l.cashBefore << ' '
+            << l.cashAfter << ' ' << l.lives << ' ' << l.bombs << ' ' << l.residentKb << '\t' << l.bought << '\n';
+}
+
+std::vector<StageLine> loadLines(const std::string& file) {
+    std::vector<StageLine> lines;
+    std::ifstream in(file);
+    StageLine l;
+    while (in >> l.stage >> l.steps >> l.score >> l.hudScore >> l.cashBefore >> l.cashAfter >> l.lives >> l.bombs >>
+           l.residentKb) {
+        in.ignore(1);
+        std::getline(in, l.bought);
+        lines.push_back(l);
+    }
+    return lines;
+}
+
 void printLine(const StageLine& l) {
     std::printf("[ stage %-4s ] %5d steps, score %9d, cash %6d -> %6d, lives %2d, bombs %d, %6.1f MB; bought: %s\n",
                 stageName(l.stage).c_str(), l.steps, l.score, l.cashBefore, l.cashAfter, l.lives, l.bombs,
@@ -425,7 +458,6 @@ void printLine(const StageLine& l) {
 Session::Outcome playStages(Session& s, int last, std::vector<StageLine>& lines) {
     while (s.app->currentState == &s.app->gameState && s.app->profile.stage <= last) {
         StageLine line;
-        line.session = s.index;
         Session::Outcome outcome = s.flyStage(line);
         if (outcome == Session::Cleared && s.app->currentState == &s.app->shopState) {
             Shopper shopper(s);
@@ -531,49 +563,55 @@ protected:
     std::unique_ptr<TempDir> dir;
 };
 
-TEST_F(WholeGame, FromTheIntroToTheHighScoreTable) {
+// Runs `body` in a process of its own, as a start of the program: the pools and caches that live
+// as long as the program start empty, as they do for a player. The child's failures are printed
+// there and fail it; false when it failed.
+bool inOwnProcess(const std::function<void()>& body) {
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        body();
+        std::fflush(stdout);
+        std::exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A start of the program that plays on to the high-score table: a new game the first time, the
+// saved game in slot 1 the second. When the pilot loses every life in the first, the shop before
+// that stage is saved with the play test's loadout, and the second start goes on from there.
+void startProgram(int start) {
     std::vector<StageLine> lines;
     int expected = 0;
-    int notCleared = -1;
-    SavedGame resume;
     {
         Session s;
         ASSERT_TRUE(s.ok);
-        ASSERT_TRUE(s.newGame());
+        if (start == 0) {
+            ASSERT_TRUE(s.newGame());
+        } else {
+            ASSERT_TRUE(s.loadGame(0));
+            StageLine shopLine;
+            ASSERT_TRUE(Shopper(s).visit(shopLine));
+        }
         const Session::Outcome outcome = playStages(s, GameState::kStageCount - 1, lines);
         ASSERT_NE(outcome, Session::Failed);
         if (outcome == Session::GameOver) {
-            // Too little was for sale on the way: the game goes on from the shop before the stage
-            // with what a richer player would have bought.
-            notCleared = lines.back().stage;
+            ASSERT_EQ(start, 0) << "every life lost with the saved game's loadout";
+            const int notCleared = lines.back().stage;
             const StageLine* before = lines.size() > 1 ? &lines[lines.size() - 2] : nullptr;
-            resume = resumeRecord(s.app->playerShip, notCleared, before ? before->score : 0,
-                                  before ? before->cashAfter : 0);
-            std::printf("[ stage %-4s ] game over with what the shop sold: on from a saved game\n",
-                        stageName(notCleared).c_str());
-        } else {
-            expected = finalScore(*s.app, lines.back().hudScore);
-            finishGame(s, expected);
-            if (HasFatalFailure())
-                return;
+            SavedGame slots[SavedGame::kSlots];
+            SavedGame::resetAll(slots);
+            slots[0] = resumeRecord(s.app->playerShip, notCleared, before ? before->score : 0,
+                                    before ? before->cashAfter : 0);
+            ASSERT_TRUE(SavedGame::saveAll("KrailOskir.sav", slots));
+            std::printf("[ stage %-4s ] every life lost with %s: on from a saved game\n",
+                        stageName(notCleared).c_str(), lines.back().loadout.c_str());
+            return;
         }
-    }
-    if (notCleared >= 0) {
-        SavedGame slots[SavedGame::kSlots];
-        SavedGame::resetAll(slots);
-        slots[0] = resume;
-        ASSERT_TRUE(SavedGame::saveAll("KrailOskir.sav", slots));
-        Session s;
-        s.index = 1;
-        ASSERT_TRUE(s.ok);
-        ASSERT_TRUE(s.loadGame(0));
-        StageLine shopLine;
-        shopLine.stage = notCleared - 1;
-        ASSERT_TRUE(Shopper(s).visit(shopLine));
-        ASSERT_EQ(playStages(s, GameState::kStageCount - 1, lines), Session::Cleared);
         expected = finalScore(*s.app, lines.back().hudScore);
         finishGame(s, expected);
-        if (HasFatalFailure())
+        if (::testing::Test::HasFatalFailure())
             return;
     }
     HighScores written;
@@ -583,30 +621,43 @@ TEST_F(WholeGame, FromTheIntroToTheHighScoreTable) {
     EXPECT_EQ(written.getName(rank), kPilotName);
     EXPECT_EQ(written.getScore(rank), expected);
 
-    // From stage 2 on, or in a game gone on from a saved one, from its first stage: a second
-    // application's own start-up is no growth.
-    ASSERT_GE(lines.size(), 2u);
-    const StageLine* base = &lines[1];
-    for (const StageLine& line : lines)
-        if (line.session > base->session) {
-            base = &line;
-            break;
-        }
-    const long growth = lines.back().residentKb - base->residentKb;
+    // From stage 2 on, or in a game gone on from a saved one, from its first stage. The address
+    // sanitizer keeps freed blocks resident for a while: there the figure says nothing.
+    const size_t base = start == 0 ? 1 : 0;
+    ASSERT_GT(lines.size(), base);
+#ifndef __SANITIZE_ADDRESS__
+    const long growth = lines.back().residentKb - lines[base].residentKb;
     EXPECT_LE(growth, 20 * 1024) << "resident memory grew by " << growth / 1024.0 << " MB from stage "
-                                 << stageName(base->stage) << " to the last";
+                                 << stageName(lines[base].stage) << " to the last";
+#endif
 }
 
-// The same keys on the same clock give the same game: two runs of the first three stages, each
-// in an application of its own, and their shops.
+TEST_F(WholeGame, FromTheIntroToTheHighScoreTable) {
+    ASSERT_TRUE(inOwnProcess([] { startProgram(0); })) << "the first start of the program failed";
+    // Only the way on writes saved games: the shop's SAVE is never pressed.
+    if (TempDir::exists("KrailOskir.sav")) {
+        ASSERT_TRUE(inOwnProcess([] { startProgram(1); })) << "the start from the saved game failed";
+    }
+}
+
+// The same keys on the same clock give the same game: two starts of the program, each playing the
+// first three stages and their shops.
 TEST_F(WholeGame, TheSameRunTwiceGivesTheSameGame) {
     std::vector<StageLine> runs[2];
-    for (std::vector<StageLine>& lines : runs) {
-        Session s;
-        ASSERT_TRUE(s.ok);
-        ASSERT_TRUE(s.newGame());
-        ASSERT_EQ(playStages(s, 2, lines), Session::Cleared);
+    for (int run = 0; run < 2; ++run) {
+        const std::string file = "run" + std::to_string(run) + ".txt";
+        ASSERT_TRUE(inOwnProcess([&] {
+            Session s;
+            ASSERT_TRUE(s.ok);
+            ASSERT_TRUE(s.newGame());
+            std::vector<StageLine> lines;
+            EXPECT_EQ(playStages(s, 2, lines), Session::Cleared);
+            saveLines(lines, file);
+        })) << "run " << run + 1;
+        runs[run] = loadLines(file);
     }
+    ASSERT_EQ(runs[0].size(), 3u);
+    ASSERT_EQ(runs[1].size(), 3u);
     for (size_t i = 0; i < runs[0].size(); ++i) {
         const StageLine &a = runs[0][i], &b = runs[1][i];
         const std::string stage = "stage " + stageName(a.stage) + ": ";
