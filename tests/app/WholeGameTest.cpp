@@ -242,18 +242,20 @@ public:
         return true;
     }
 
+    // The control reached with the arrow keys, then Enter.
+    bool choose(FocusManager& focus, ButtonHandler* target, const char* what) {
+        if (!focusOn(focus, target, what))
+            return false;
+        press(SDLK_RETURN);
+        return true;
+    }
+
     // From start-up to the first stage: the title, START GAME, NORMAL.
     bool newGame() {
         MenuState& menu = app->menuState;
-        if (!toTitle())
-            return false;
-        if (!focusOn(menu.focusManager, &menu.startGameButton, "START GAME"))
-            return false;
-        press(SDLK_RETURN);
-        if (!focusOn(menu.focusManager, &menu.difficultyButtons[DifficultyButton::Normal], "NORMAL"))
-            return false;
-        press(SDLK_RETURN);
-        return waitFor([&] { return app->currentState == &app->gameState; }, 10, "NORMAL did not start the game");
+        return toTitle() && choose(menu.focusManager, &menu.startGameButton, "START GAME") &&
+               choose(menu.focusManager, &menu.difficultyButtons[DifficultyButton::Normal], "NORMAL") &&
+               waitFor([&] { return app->currentState == &app->gameState; }, 10, "NORMAL did not start the game");
     }
 
     enum Outcome { Cleared, GameOver, Failed };
@@ -299,15 +301,9 @@ public:
     // From start-up to the shop of the saved game in the slot: the title, LOAD GAME, the slot.
     bool loadGame(int slot) {
         MenuState& menu = app->menuState;
-        if (!toTitle())
-            return false;
-        if (!focusOn(menu.focusManager, &menu.loadGameButton, "LOAD GAME"))
-            return false;
-        press(SDLK_RETURN);
-        if (!focusOn(menu.focusManager, &menu.loadDialog.slotButtons[slot], "the saved game's slot"))
-            return false;
-        press(SDLK_RETURN);
-        return waitFor([&] { return app->currentState == &app->shopState; }, 10, "the slot did not load");
+        return toTitle() && choose(menu.focusManager, &menu.loadGameButton, "LOAD GAME") &&
+               choose(menu.focusManager, &menu.loadDialog.slotButtons[slot], "the saved game's slot") &&
+               waitFor([&] { return app->currentState == &app->shopState; }, 10, "the slot did not load");
     }
 
     std::unique_ptr<Application> app;
@@ -348,9 +344,8 @@ public:
         const bool asked = focus.focus == &shop.tutorialDialog.yesButton;
         EXPECT_EQ(asked, s.app->profile.stage == 1) << s.where() << ": the shop's tour question";
         if (asked) {
-            if (!s.focusOn(focus, &shop.tutorialDialog.noButton, "the tour question's NO"))
+            if (!s.choose(focus, &shop.tutorialDialog.noButton, "the tour question's NO"))
                 return false;
-            s.press(SDLK_RETURN);
             EXPECT_EQ(focus.focus, &shop.nextButton) << s.where() << ": the tour question stayed open";
         }
         line.cashBefore = ship.cash;
@@ -363,10 +358,8 @@ public:
         while (buy(ShopContext::kExtraLife, line)) {
         }
         line.cashAfter = ship.cash;
-        if (!s.focusOn(focus, &shop.startButton, "START"))
-            return false;
-        s.press(SDLK_RETURN);
-        return s.waitFor([&] { return s.app->currentState == &s.app->gameState; }, 10, "START did not start the stage");
+        return s.choose(focus, &shop.startButton, "START") &&
+               s.waitFor([&] { return s.app->currentState == &s.app->gameState; }, 10, "START did not start the stage");
     }
 
 private:
@@ -404,14 +397,12 @@ private:
             return false;
         const int cash = ship.cash;
         const std::string name = shop.itemNameLabel.text;
-        if (!s.focusOn(focus, &shop.buyButton, "BUY"))
+        if (!s.choose(focus, &shop.buyButton, "BUY"))
             return false;
-        s.press(SDLK_RETURN);
-        if (focus.focus == &shop.replaceDialog.noButton) {
-            if (!s.focusOn(focus, &shop.replaceDialog.yesButton, "the replace question's YES"))
-                return false;
-            s.press(SDLK_RETURN);
-        }
+        // A weapon in place of the fitted one asks first: YES.
+        if (focus.focus == &shop.replaceDialog.noButton &&
+            !s.choose(focus, &shop.replaceDialog.yesButton, "the replace question's YES"))
+            return false;
         if (ship.cash == cash)
             return false;
         if (!line.bought.empty())
@@ -530,9 +521,8 @@ void finishGame(Session& s, int expected) {
     EXPECT_EQ(trimmed(menu.scoreValueLabels[rank].text), formatNumber(expected)) << "row " << rank;
     EXPECT_EQ(app.profile.cheatEnabled, 0) << "typing the name switched a cheat on";
 
-    s.press(SDLK_RETURN);
-    ASSERT_TRUE(s.focusOn(menu.focusManager, &menu.quitButton, "QUIT"));
-    s.press(SDLK_RETURN);
+    s.press(SDLK_RETURN);  // BACK, to the main page
+    ASSERT_TRUE(s.choose(menu.focusManager, &menu.quitButton, "QUIT"));
     EXPECT_TRUE(s.quit) << s.where() << ": QUIT did not end the program";
 }
 
