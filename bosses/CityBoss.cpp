@@ -178,9 +178,8 @@ void CityBoss::updateSway() {
         subStep = 0;
         stepCounter = 0;
         halfTurns = 0;
+        // The rest of the step still runs as the sway, so the phase keeps its pace.
         endManoeuvre();
-        // The step that ends a sway stops here: the next manoeuvre starts clean.
-        return;
     }
     if (runAs == SwayLaser) {
         ++stepCounter;

@@ -123,8 +123,9 @@ int32_t Application::init() {
     font->glyphWidth = 1.0f;
     font->glyphHeight = 1.0f;
     font->advance = 0.5f;
+    font->name = "fontinter.tex";  // a new video mode builds the font again from it
     font->reserveLists();
-    font->build("fontinter.tex");
+    font->build(font->name);
     gFont = font;
     gLog << "done" << std::endl << std::endl;
 

@@ -11,6 +11,7 @@
 #include "engine/Mouse.h"
 #include "platform/DisplaySettings.h"
 #include "platform/KeyText.h"
+#include "platform/WindowActivity.h"
 
 void ApplicationBase::quit() {
     if (currentState) currentState->leave();
@@ -93,10 +94,11 @@ bool ApplicationBase::runIteration() {
         else if (event.type == SDL_KEYDOWN)
             KeyText::noteKeyDown(event.key.keysym.sym, event.key.keysym.unicode);
     }
-    const Uint8 appState = SDL_GetAppState();
+    WindowActivity& activity = WindowActivity::current();
+    const bool playable = activity.playable();
     if (quitFlag) return false;
 
-    if ((appState & SDL_APPACTIVE) && (appState & SDL_APPINPUTFOCUS)) {
+    if (playable) {
         gKeyboard->update();
         gJoystick->update();
         gMouse->update();
@@ -104,7 +106,7 @@ bool ApplicationBase::runIteration() {
         SDL_GL_SwapBuffers();
     } else {
         pause();
-        SDL_WaitEvent(nullptr);
+        activity.waitForEvent();
         resume();
     }
 

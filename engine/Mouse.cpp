@@ -14,5 +14,6 @@ void Mouse::update()
         x = rawX * 40.0f / width;
         y = (height - rawY) * 30.0f / height;
     }
-    leftButton = (buttons & 1u) != 0;
+    leftButton = (buttons & InputSource::kMouseLeft) != 0;
+    middleButton = (buttons & InputSource::kMouseMiddle) != 0;
 }

@@ -12,6 +12,7 @@ public:
     float width = 640.0f;
     float height = 480.0f;
     bool leftButton = false;
+    bool middleButton = false;
     float x = 0.0f;
     float y = 0.0f;
     int rawX = 0;

@@ -2,7 +2,13 @@
 
 #include <cstdio>
 
+#include "platform/FileAccess.h"
+
+SafeFileWriter::ReplaceCheck SafeFileWriter::replaceCheck = &FileAccess::mayReplace;
+
 bool SafeFileWriter::write(const std::string& path, const std::string& bytes) {
+    // The rename would replace a read-only file as long as the folder is writable.
+    if (!replaceCheck(path)) return false;
     const std::string temp = path + ".tmp";
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) return false;

@@ -55,12 +55,12 @@ void SaveSlotField::commit()
     slot.lives = ship.lives;
     slot.bombs = ship.bombs;
     slot.primaryCode = ship.primary ? ship.primary->code() : 0;
-    slot.primaryLevel = ship.primary ? ship.primary->level : 1;
+    slot.primaryLevel = ship.primary ? ship.primary->level : -1;
     slot.secondaryCode = ship.secondary ? ship.secondary->code() : -1;
     if (profile.swarmMode)
         slot.secondaryLevel = int32_t(ship.hornetEnergyMax);
     else
-        slot.secondaryLevel = ship.secondary ? ship.secondary->level : 0;
+        slot.secondaryLevel = ship.secondary ? ship.secondary->level : -1;
 
     if (!SavedGame::saveAll(kFileName, profile.savedGames)) {
         text = savedText;

@@ -73,6 +73,9 @@ bool InputSdl::joystickButton(int index, int button)
     return stick && SDL_JoystickGetButton(stick, button) != 0;
 }
 
+static_assert(SDL_BUTTON(SDL_BUTTON_LEFT) == InputSource::kMouseLeft, "SDL's left button bit");
+static_assert(SDL_BUTTON(SDL_BUTTON_MIDDLE) == InputSource::kMouseMiddle, "SDL's middle button bit");
+
 unsigned InputSdl::mouseState(int& x, int& y)
 {
     x = 0;

@@ -18,6 +18,8 @@ public:
     virtual int joystickAxis(int index, int axis) = 0;
     virtual bool joystickButton(int index, int button) = 0;
 
-    // The pointer in window pixels (y downward); returns the button bits (bit 0 = left).
+    // The pointer in window pixels (y downward); returns the button bits.
     virtual unsigned mouseState(int& x, int& y) = 0;
+    static constexpr unsigned kMouseLeft = 1u;
+    static constexpr unsigned kMouseMiddle = 2u;
 };

@@ -177,12 +177,10 @@ std::string KeyText::keyName(int scanCode)
 
 std::string KeyText::sdlKeyName(int key)
 {
-    if (key <= 0 || key >= SDLK_LAST)
+    if (key < 0 || key >= SDLK_LAST)
         return "";
     const char* name = SDL_GetKeyName(SDLKey(key));
     std::string text = name ? name : "";
-    if (text == "unknown key")
-        return "";
     for (char& c : text)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     return text;

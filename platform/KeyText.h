@@ -28,6 +28,7 @@ public:
     // The layout's name of a keyboard scan code (set-1, +0x80 for the extended keys); empty when
     // the table has none.
     static std::string keyName(int scanCode);
-    // SDL's own name of a key code, in capitals ("RIGHT CTRL"); empty for a code SDL does not know.
+    // SDL's own name of a key code, in capitals ("RIGHT CTRL", "UNKNOWN KEY" for one SDL has no name
+    // for); empty for a code outside SDL's range.
     static std::string sdlKeyName(int key);
 };

@@ -254,7 +254,7 @@ void PlayerShip::updatePlay()
             lives = 1;
             hit();
         } else if (--selfDestructTimer == 200 && game) {
-            game->showMessagePanel("BE PREPARED FOR SELF DESTRUCTION!", "REAL PLAYERS DO NOT USE CHEATS");
+            game->showMessage("BE PREPARED FOR SELF DESTRUCTION!", "REAL PLAYERS DO NOT USE CHEATS");
         }
     }
 

@@ -344,6 +344,12 @@ void GameState::step() {
         saveScreenshot();
 }
 
+void GameState::showMessage(const std::string& first, const std::string& second) {
+    messageLines[0] = first;
+    messageLines[1] = second;
+    messageTimer = 100;
+}
+
 void GameState::showMessagePanel(const std::string& first, const std::string& second) {
     messageLabels[0]->text = first;
     messageLabels[0]->position = Vector3(15.0f, 5.5f, 0.0f);
@@ -356,6 +362,13 @@ void GameState::showMessagePanel(const std::string& first, const std::string& se
     messagePanel->dead = 0;
     messagePanel->parent = nullptr;
     settleWithPrevious(*messagePanel);
+}
+
+void GameState::hideMessagePanel() {
+    if (messageTimer > 0)
+        messageTimer = 0;
+    messagePanel->dead = 1;
+    roots.remove(messagePanel.get());
 }
 
 bool GameState::rootsContain(const Node* node) const {
@@ -413,6 +426,8 @@ void GameState::updateWorld() {
             gameOverPanel->parent = nullptr;
             settleWithPrevious(*gameOverPanel);
             roots.push_back(gameOverPanel.get());
+            // A message still up would stay over the panel: its clock stands still from now on.
+            hideMessagePanel();
             if (gSoundManager)
                 gSoundManager->playMusicOnce(kGameOverMusic, 0);
         }

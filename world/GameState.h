@@ -95,7 +95,10 @@ public:
     void updateScrollSpeed();
     void rebuildTargets();
     void checkCollisions();
+    // A two-line message: the step shows it for 100 steps.
+    void showMessage(const std::string& first, const std::string& second);
     void showMessagePanel(const std::string& first, const std::string& second);
+    void hideMessagePanel();
     bool rootsContain(const Node* node) const;
 
     PlayerShip* ship = nullptr;

@@ -15,8 +15,6 @@ MessageCommand::MessageCommand(const std::string& first, const std::string& seco
     : lines{upperCase(first), upperCase(second)} {}
 
 bool MessageCommand::execute() {
-    gLevelGame->messageLines[0] = lines[0];
-    gLevelGame->messageLines[1] = lines[1];
-    gLevelGame->messageTimer = 100;
+    gLevelGame->showMessage(lines[0], lines[1]);
     return true;
 }

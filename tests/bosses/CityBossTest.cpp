@@ -173,6 +173,41 @@ TEST_F(CityBossTest, SwayFiresWallsOfPlasmaInItsSpreadHalf) {
     }
 }
 
+// The step that ends a sway is still a sway step: the phase and the roll move on, and a last half
+// flown as state 4 counts the step.
+TEST_F(CityBossTest, TheStepThatEndsASwayStillAdvancesIt) {
+    struct Case {
+        int entered;
+        int stepCounterAfter;
+    };
+    const Case cases[] = {{CityBoss::SwaySpread, 1}, {CityBoss::SwayLaser, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "entered as " << c.entered);
+        CityBoss boss(1);
+        enter(boss, c.entered);
+        boss.swayPhase = 0.5f;  // mid-way through the sine, as after earlier manoeuvres
+        int steps = 0;
+        while (boss.subStep == 0 && steps < 400) {
+            tick(boss);
+            ++steps;
+        }
+        ASSERT_EQ(boss.subStep, 1);
+        while (std::sin(boss.swayPhase) <= 0.0f && steps < 400) {
+            tick(boss);
+            ++steps;
+        }
+        ASSERT_EQ(boss.subStep, 1) << "the next step ends the sway";
+        const float phase = boss.swayPhase;
+        const float roll = boss.roll;
+        tick(boss);
+        ASSERT_EQ(boss.subStep, 0);
+        EXPECT_FLOAT_EQ(boss.swayPhase, phase + 0.04f);
+        EXPECT_FLOAT_EQ(boss.roll, roll + 1.5f * 0.1f * std::sin(phase));
+        EXPECT_EQ(boss.stepCounter, c.stepCounterAfter);
+        EXPECT_EQ(boss.halfTurns, 0);
+    }
+}
+
 TEST_F(CityBossTest, SwaySpreadIsAVerticalWallNearAHalfTurn) {
     CityBoss& boss = *spawn(2);
     enter(boss, CityBoss::SwaySpread);

@@ -2,6 +2,7 @@
 // the generator gives the same bytes every time and refuses content the engine cannot take.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -326,6 +327,34 @@ TEST(ContentChecks, RefuseWhatTheEngineCannotTake) {
   for (const auto& c : cases) {
     std::string got = refusalOf(c);
     EXPECT_EQ(got.substr(0, std::strlen(c.expected)), c.expected) << got;
+  }
+}
+
+// A message lasts 100 steps and its clock stands still once the stage is cleared, so it must be gone
+// by endstage; a waittime of N puts N - 1 steps between the commands around it.
+TEST(ContentChecks, AMessageMustBeGoneByEndstage) {
+  const struct {
+    const char* tail;
+    bool refused;
+  } cases[] = {
+      {"message:a:b\nendstage\n", true},
+      {"message:a:b\nwaittime:100\nendstage\n", true},
+      {"message:a:b\nwaittime:101\nendstage\n", false},
+      {"message:a:b\nwaittime:50\nwaittime:51\nendstage\n", true},
+      {"message:a:b\nwaittime:51\nwaittime:51\nendstage\n", false},
+      {"message:a:b\nwaitennemi:0\nwaittime:100\nendstage\n", true},
+      {"message:a:b\nwaittime:101\nmessage:c\nwaittime:60\nendstage\n", true},
+      {"message:a:b\nwaittime:60\nennemiboss:0\n", false},
+      {"waittime:5\nendstage\n", false},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string("changescrollspeed:0:1\n") + c.tail;
+    std::string got = refusalOf({"s.seq", text.c_str(), ""});
+    EXPECT_EQ(got.find("is still up at 'endstage'") != std::string::npos, c.refused) << c.tail << ": " << got;
+    if (c.refused) {
+      const int endLine = int(std::count(text.begin(), text.end(), '\n'));
+      EXPECT_EQ(got.substr(0, 6 + std::to_string(endLine).size()), "s.seq:" + std::to_string(endLine)) << got;
+    }
   }
 }
 

@@ -32,13 +32,19 @@ TEST(Mouse, PixelsMapToTheVirtualScreen)
     }
 }
 
-TEST(Mouse, LeftButtonIsTheFirstBit)
+TEST(Mouse, LeftAndMiddleButtonsAreTheFirstTwoBits)
 {
+    const struct {
+        unsigned bits;
+        bool left, middle;
+    } cases[] = {{0u, false, false}, {1u, true, false}, {2u, false, true}, {3u, true, true},
+                 {4u, false, false}, {6u, false, true}, {0u, false, false}};
     FakeInput input;
     Mouse mouse(&input);
-    for (unsigned bits : {0u, 1u, 4u, 5u}) {
-        input.mouseButtons = bits;
+    for (const auto& c : cases) {
+        input.mouseButtons = c.bits;
         mouse.update();
-        EXPECT_EQ(mouse.leftButton, (bits & 1u) != 0) << bits;
+        EXPECT_EQ(mouse.leftButton, c.left) << c.bits;
+        EXPECT_EQ(mouse.middleButton, c.middle) << c.bits;
     }
 }

@@ -134,7 +134,8 @@ TEST_F(ControlsPageTest, KeysAreNamedByTheLayoutElseBySdl)
         const char* name;
     } cases[] = {{SDLK_a, "A"},          {SDLK_RETURN, "ENTER"}, {SDLK_LSHIFT, "SHIFT"}, {SDLK_KP5, "NUM 5"},
                  {SDLK_KP0, "[0]"},      {SDLK_UP, "UP"},        {SDLK_RCTRL, "RIGHT CTRL"},
-                 {SDLK_F11, "F11"},      {-4, ""},               {70000, ""}};
+                 {SDLK_F11, "F11"},      {1, "UNKNOWN KEY"},     {-4, ""},
+                 {70000, ""}};
     KeyBindingButton button;
     for (const auto& t : cases) {
         button.editing = 1;

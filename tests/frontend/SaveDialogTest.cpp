@@ -2,6 +2,7 @@
 
 #include "engine/ByteReader.h"
 #include "engine/SavedGame.h"
+#include "support/PlayerWriteCheck.h"
 #include "support/TempDir.h"
 
 #include <sys/stat.h>
@@ -142,15 +143,16 @@ TEST_F(SaveDialogTest, TheRecordFollowsTheModeAndTheFittedWeapons)
     const struct {
         const char* what;
         uint8_t turbo, swarm;
-        bool secondary;
+        bool primary, secondary;
         float energy;
         uint32_t flags;
-        int32_t secondaryCode, secondaryLevel;
+        int32_t primaryLevel, secondaryCode, secondaryLevel;
     } cases[] = {
-        {"no secondary", 0, 0, false, 5.0f, 0, -1, 0},
-        {"a secondary", 0, 0, true, 5.0f, 0, 4, 3},
-        {"turbo", 1, 0, true, 5.0f, 1, 4, 3},
-        {"swarm keeps the energy maximum", 0, 1, false, 7.0f, 2, -1, 7},
+        {"no secondary", 0, 0, true, false, 5.0f, 0, 1, -1, -1},
+        {"a secondary", 0, 0, true, true, 5.0f, 0, 1, 4, 3},
+        {"turbo", 1, 0, true, true, 5.0f, 1, 1, 4, 3},
+        {"swarm keeps the energy maximum", 0, 1, true, false, 7.0f, 2, 1, -1, 7},
+        {"no primary", 0, 0, false, false, 5.0f, 0, -1, -1, -1},
     };
     enter();
     SaveSlotField& field = shop.saveDialog.slotFields[5];
@@ -159,6 +161,8 @@ TEST_F(SaveDialogTest, TheRecordFollowsTheModeAndTheFittedWeapons)
         profile.swarmMode = c.swarm;
         ship.reset();
         ship.hornetEnergyMax = c.energy;
+        if (!c.primary)
+            ship.primary = nullptr;
         if (c.secondary) {
             ship.secondary = &ship.hornets;
             ship.hornets.level = 3;
@@ -173,7 +177,7 @@ TEST_F(SaveDialogTest, TheRecordFollowsTheModeAndTheFittedWeapons)
         EXPECT_STREQ(rec.name, c.what);
         EXPECT_EQ(rec.flags, c.flags) << c.what;
         EXPECT_EQ(rec.primaryCode, 0) << c.what;
-        EXPECT_EQ(rec.primaryLevel, 1) << c.what;
+        EXPECT_EQ(rec.primaryLevel, c.primaryLevel) << c.what;
         EXPECT_EQ(rec.secondaryCode, c.secondaryCode) << c.what;
         EXPECT_EQ(rec.secondaryLevel, c.secondaryLevel) << c.what;
         step();
@@ -221,6 +225,24 @@ TEST_F(SaveDialogTest, AFileThatCannotBeWrittenShowsTheErrorAndTheOldName)
     press(SDLK_RETURN);
     EXPECT_FALSE(isRoot(&shop.saveDialog));
     rmdir(SaveSlotField::kFileName);
+}
+
+TEST_F(SaveDialogTest, AReadOnlySaveFileIsKeptAndTheSaveFails)
+{
+    PlayerWriteCheck player;
+    ASSERT_TRUE(TempDir::writeFile(SaveSlotField::kFileName, "kept"));
+    ASSERT_EQ(chmod(SaveSlotField::kFileName, 0444), 0);
+    enter();
+    openSave();
+    typeSlotThree("LOST");
+    press(SDLK_RETURN);
+    EXPECT_EQ(status().text, "ERROR : SAVE FAILED");
+    EXPECT_EQ(rgb(status().colour), rgb(Vector3(1.0f, 0.0f, 0.0f)));
+    EXPECT_EQ(shop.saveDialog.slotFields[2].text, "SLOT 3");
+    EXPECT_EQ(TempDir::readFile(SaveSlotField::kFileName), "kept");
+    struct stat st;
+    ASSERT_EQ(stat(SaveSlotField::kFileName, &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ TEST(KeyTextTest, KeyNames)
         EXPECT_EQ(KeyText::keyName(t.scan), t.name) << t.scan;
     EXPECT_EQ(KeyText::sdlKeyName(SDLK_UP), "UP");
     EXPECT_EQ(KeyText::sdlKeyName(SDLK_RCTRL), "RIGHT CTRL");
+    // Codes SDL has no name for are shown as SDL calls them.
+    EXPECT_EQ(KeyText::sdlKeyName(SDLK_UNKNOWN), "UNKNOWN KEY");
+    EXPECT_EQ(KeyText::sdlKeyName(1), "UNKNOWN KEY");
     EXPECT_EQ(KeyText::sdlKeyName(-1), "");
     EXPECT_EQ(KeyText::sdlKeyName(5000), "");
 }

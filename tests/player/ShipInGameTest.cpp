@@ -1,6 +1,7 @@
 #include "ShipRig.h"
 #include "engine/Enemy.h"
 #include "engine/Shot.h"
+#include "media/Panel.h"
 #include "media/TextLabel.h"
 #include "support/StillEnemy.h"
 #include "world/GameState.h"
@@ -129,10 +130,23 @@ TEST(ShipInGame, SelfDestructWarning)
     GameRig rig;
     rig.profile.cheatEnabled = 1;
     rig.profile.cheatAll = 1;
+    rig.game.init();
     rig.ship.selfDestructTimer = 201;
     rig.ship.update();
+    rig.game.updateWorld();  // the rest of the step: the message goes up for 100 steps
     EXPECT_EQ(rig.game.messageLabels[0]->text, "BE PREPARED FOR SELF DESTRUCTION!");
     EXPECT_EQ(rig.game.messageLabels[1]->text, "REAL PLAYERS DO NOT USE CHEATS");
+    EXPECT_EQ(rig.game.messageTimer, 99);
+    ASSERT_TRUE(rig.game.rootsContain(rig.game.messagePanel.get()));
+    EXPECT_FALSE(rig.game.messagePanel->dead);
+    // The frame draws what the roots collect: the panel and both lines.
+    RenderList drawn;
+    for (Node* root : rig.game.roots)
+        root->collect(drawn);
+    for (RenderNode* node : {static_cast<RenderNode*>(rig.game.messagePanel.get()),
+                             static_cast<RenderNode*>(rig.game.messageLabels[0].get()),
+                             static_cast<RenderNode*>(rig.game.messageLabels[1].get())})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), node), drawn.end());
 }
 
 TEST(ShipInGame, TurretFiresOnlyBelowFiftyNine)

@@ -117,6 +117,37 @@ TEST_F(GameStepTest, GameOverCountdownShowsThePanelAndReturnsToTheMenu) {
     EXPECT_EQ(profile.stage, 0);
 }
 
+TEST_F(GameStepTest, AMessageUpWhenTheGameOverPanelAppearsLeavesWithIt) {
+    startLevel("message:hello:there\n");
+    steps(10);
+    ASSERT_TRUE(game.rootsContain(game.messagePanel.get()));
+    ship.lives = 0;
+    steps(40);  // the countdown starts, the panel comes 40 steps later
+    ASSERT_FALSE(game.rootsContain(game.gameOverPanel.get()));
+    EXPECT_TRUE(game.rootsContain(game.messagePanel.get())) << "the message stands still meanwhile";
+    steps(1);
+    ASSERT_TRUE(game.rootsContain(game.gameOverPanel.get()));
+    EXPECT_FALSE(game.rootsContain(game.messagePanel.get()));
+    EXPECT_TRUE(game.messagePanel->dead);
+    EXPECT_EQ(game.messageTimer, 0);
+}
+
+// The message clock stands still from the step of endstage: only a message whose 100 steps have
+// run out by then is gone when the STAGE CLEAR panel appears.
+TEST_F(GameStepTest, AStageClearPanelAfterTheLastMessageStandsAlone) {
+    for (int wait : {100, 101}) {
+        game.leave();
+        startLevel("message:well:done\nwaittime:" + std::to_string(wait) + "\nendstage\n");
+        int n = 0;
+        while (!game.rootsContain(game.stageClearPanel.get()) && n < 400) {
+            steps(1);
+            ++n;
+        }
+        ASSERT_EQ(n, wait + 41) << wait;  // endstage runs in step `wait`; T = 160 comes 41 steps later
+        EXPECT_EQ(game.rootsContain(game.messagePanel.get()), wait == 100) << wait;
+    }
+}
+
 TEST_F(GameStepTest, EndOfStageJinglesAreReadAtEnterAndPlayedOnCue) {
     SoundManager sounds;
     if (!sounds.isEnabled() || !TempDir::exists("data/bin/gameover.bin"))

@@ -336,6 +336,9 @@ void Checker::level(const std::string& n) {
   script(seq);
 }
 
+// Steps a level-script message stays on screen.
+constexpr long long kMessageSteps = 100;
+
 void Checker::script(const std::string& n) {
   std::string t = text(n, "level", 1);
   auto lines = split(t, '\n');
@@ -347,6 +350,9 @@ void Checker::script(const std::string& n) {
   bool speedSet = false;
   std::string last;
   int lastLine = 1;
+  // The last message and the steps the script waits after it, counted as the game counts them.
+  int messageLine = 0;
+  long long stepsSinceMessage = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
     std::string l = lines[i];
     int ln = static_cast<int>(i + 1);
@@ -382,6 +388,8 @@ void Checker::script(const std::string& n) {
     } else if (kw == "waittime") {
       argc(1);
       if (num(0, true) < 1) throw GenError(n, ln, "'waittime' below 1 never finishes");
+      // A wait of N lets the next command run N - 1 steps later.
+      stepsSinceMessage += std::strtoll(args[0].c_str(), nullptr, 10) - 1;
     } else if (kw == "waitennemi") {
       argc(1);
       if (num(0, false) < 0) throw GenError(n, ln, "'waitennemi' needs a factor of 0 or more");
@@ -406,8 +414,16 @@ void Checker::script(const std::string& n) {
       if (num(4, false) <= num(3, false)) throw GenError(n, ln, "the fog must end beyond its start");
     } else if (kw == "message") {
       if (args.empty() || args.size() > 2) throw GenError(n, ln, "'message' takes one or two lines");
+      messageLine = ln;
+      stepsSinceMessage = 0;
     } else if (kw == "endstage") {
       if (!args.empty()) throw GenError(n, ln, "'endstage' takes no arguments");
+      // The message clock stands still once the stage is cleared: a message still up stays over
+      // the STAGE CLEAR panel. waitennemi may end at once, so only the waittimes count.
+      if (messageLine && stepsSinceMessage < kMessageSteps)
+        throw GenError(n, ln, "the message of line " + std::to_string(messageLine) + " is still up at 'endstage': it lasts " +
+                                  std::to_string(kMessageSteps) + " steps and the waits after it give " +
+                                  std::to_string(stepsSinceMessage));
     } else if (kw == "starfield") {
       if (!args.empty()) throw GenError(n, ln, "'starfield' takes no arguments");
     } else if (kw == "moveground") {
