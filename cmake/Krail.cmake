@@ -103,7 +103,9 @@ foreach(folder platform engine media world player bosses frontend app content)
   krail_tests(${folder})
 endforeach()
 if(EXISTS ${KRAIL_WHOLE_GAME_TEST})
-  add_executable(whole_game_tests ${KRAIL_WHOLE_GAME_TEST})
+  # With the application tests' close of the audio device before exit: each start of the program
+  # there is a process that exits.
+  add_executable(whole_game_tests ${KRAIL_WHOLE_GAME_TEST} ${CMAKE_SOURCE_DIR}/tests/app/AudioAtExit.cpp)
   target_link_libraries(whole_game_tests PRIVATE test_support GTest::gtest_main)
   gtest_discover_tests(whole_game_tests WORKING_DIRECTORY ${KRAIL_RUN_DIR}
     PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS whole_game TIMEOUT 900 DISCOVERY_TIMEOUT 60)
