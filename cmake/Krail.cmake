@@ -82,8 +82,13 @@ else()
   target_include_directories(test_support INTERFACE ${CMAKE_SOURCE_DIR}/tests)
 endif()
 
+# The whole game in one run takes minutes: a binary of its own, with its own time limit and a
+# label that a slow (sanitizer) run can leave out.
+set(KRAIL_WHOLE_GAME_TEST ${CMAKE_SOURCE_DIR}/tests/app/WholeGameTest.cpp)
+
 function(krail_tests folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp)
+  list(REMOVE_ITEM srcs ${KRAIL_WHOLE_GAME_TEST})
   if(NOT srcs)
     return()
   endif()
@@ -97,6 +102,14 @@ endfunction()
 foreach(folder platform engine media world player bosses frontend app content)
   krail_tests(${folder})
 endforeach()
+if(EXISTS ${KRAIL_WHOLE_GAME_TEST})
+  # With the application tests' close of the audio device before exit: each start of the program
+  # there is a process that exits.
+  add_executable(whole_game_tests ${KRAIL_WHOLE_GAME_TEST} ${CMAKE_SOURCE_DIR}/tests/app/AudioAtExit.cpp)
+  target_link_libraries(whole_game_tests PRIVATE test_support GTest::gtest_main)
+  gtest_discover_tests(whole_game_tests WORKING_DIRECTORY ${KRAIL_RUN_DIR}
+    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy" LABELS whole_game TIMEOUT 900 DISCOVERY_TIMEOUT 60)
+endif()
 
 # End-to-end: the real program on its own Xvfb (the harness starts it), one at a time.
 file(GLOB KRAIL_E2E CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/test_*.sh)

@@ -5,14 +5,11 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "bosses/AnnorBoss.h"
 #include "bosses/CityBoss.h"
@@ -20,9 +17,9 @@
 #include "bosses/DesertBoss.h"
 #include "bosses/SpaceBoss.h"
 #include "engine/Application.h"
-#include "engine/Controller.h"
 #include "engine/Random.h"
 #include "support/ManualClock.h"
+#include "support/Pilot.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -31,7 +28,6 @@ struct StageCase {
     int stage;         // index into GameState::kStageFiles
     int boss;          // the boss the stage ends with, -1 for none
     int difficulty;    // 0 easy, 1 normal, 2 hard
-    int minutes;       // the longest the stage may last
     const char* skip;  // why the case cannot pass yet, nullptr when it must
 };
 
@@ -42,16 +38,14 @@ void PrintTo(const StageCase& c, std::ostream* out) {
 }
 
 // Every stage in the game's order on NORMAL, then the five boss fights again with the HARD
-// tables; the boss indexes are the factory's (0 city ... 4 Annor). A stage lasts two to four
-// minutes, though the top loadout cuts the quick boss fights short; the warship and the
-// gatekeeper hold out longer: the one flies its whole opening run before it can die, the other
-// shares ten million points among its parts.
+// tables; the boss indexes are the factory's (0 city ... 4 Annor). The top loadout cuts the
+// quick boss fights short.
 const StageCase kStages[] = {
-    {0, -1, 1, 4, nullptr},  {1, -1, 1, 4, nullptr}, {2, 0, 1, 4, nullptr},  {3, -1, 1, 4, nullptr},
-    {4, -1, 1, 4, nullptr},  {5, 1, 1, 4, nullptr},  {6, -1, 1, 4, nullptr}, {7, -1, 1, 4, nullptr},
-    {8, 2, 1, 7, nullptr},   {9, -1, 1, 4, nullptr}, {10, -1, 1, 4, nullptr}, {11, 3, 1, 4, nullptr},
-    {12, 4, 1, 7, nullptr},  {2, 0, 2, 4, nullptr},  {5, 1, 2, 4, nullptr},  {8, 2, 2, 7, nullptr},
-    {11, 3, 2, 4, nullptr},  {12, 4, 2, 7, nullptr},
+    {0, -1, 1, nullptr},  {1, -1, 1, nullptr}, {2, 0, 1, nullptr},  {3, -1, 1, nullptr},
+    {4, -1, 1, nullptr},  {5, 1, 1, nullptr},  {6, -1, 1, nullptr}, {7, -1, 1, nullptr},
+    {8, 2, 1, nullptr},   {9, -1, 1, nullptr}, {10, -1, 1, nullptr}, {11, 3, 1, nullptr},
+    {12, 4, 1, nullptr},  {2, 0, 2, nullptr},  {5, 1, 2, nullptr},  {8, 2, 2, nullptr},
+    {11, 3, 2, nullptr},  {12, 4, 2, nullptr},
 };
 
 // 20 steps a second.
@@ -71,106 +65,6 @@ bool isBoss(Enemy* enemy, int index) {
 
 // What is left of the boss: its hit points, or for the Annor machine the pool its parts share.
 int bossLife(Enemy* boss, int index) { return index == 4 ? annorLifePool : boss->hitPoints; }
-
-// Fires all the time and plans each step: of the nine ways to hold the stick it takes the one
-// that keeps the ship's reach clear of every shot and ship on screen over the next second,
-// carried on at their present speeds, and otherwise brings it to the height of the enemy ahead
-// (swept over by a slow weave) in the left half of the screen. A smart bomb goes off when no way
-// is clear.
-class Pilot : public Controller {
-public:
-    Pilot(GameState& game, PlayerShip& ship) : game(game), ship(ship) {}
-
-    void tick() {
-        ++t;
-        hazards.clear();
-        for (Actor* shot : game.enemyShots)
-            addHazard(*shot->getNode());
-        for (Enemy* enemy : game.enemies)
-            addHazard(*enemy->getNode());
-        const Node& node = *ship.getNode();
-        const Vector3 at = node.position;
-        const float shipRadius = reach(node) > 0.0f ? reach(node) : 2.0f;
-
-        float aimY = 4.0f;
-        float aimDx = 1e9f;
-        for (Enemy* enemy : game.targets) {
-            const Vector3 p = enemy->getNode()->worldPosition;
-            if (p.x - at.x > 6.0f && p.x - at.x < aimDx) {
-                aimDx = p.x - at.x;
-                aimY = p.y;
-            }
-        }
-        const int phase = static_cast<int>(t % 80);
-        aimY += static_cast<float>(phase < 40 ? phase - 20 : 60 - phase) * 0.2f;
-        const float homeX = (t / 200) % 2 == 0 ? -18.0f : -8.0f;
-        const float bottom = game.ground == &game.nullGround ? -22.0f : -13.6f;
-
-        float best = 1e30f;
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                float danger = 0.0f;
-                Vector3 p = at;
-                for (int k = 1; k <= kLookAhead; ++k) {
-                    p.x = std::min(30.0f, std::max(-30.0f, p.x + 1.5f * dx));
-                    p.y = std::min(22.0f, std::max(bottom, p.y + 1.5f * dy));
-                    for (const Hazard& h : hazards) {
-                        const Vector3 q = h.at + h.velocity * static_cast<float>(k);
-                        const float gap = std::sqrt((q - p).lengthSquared()) - shipRadius - h.radius;
-                        if (gap < 1.5f)
-                            danger += (1.5f - gap) * 100.0f / static_cast<float>(k);
-                    }
-                }
-                const float cost = danger + std::fabs(p.y - aimY) + 0.5f * std::fabs(p.x - homeX);
-                if (cost < best) {
-                    best = cost;
-                    moveX = dx;
-                    moveY = dy;
-                    cornered = danger > 150.0f;
-                }
-            }
-    }
-
-    bool up() override { return moveY > 0; }
-    bool down() override { return moveY < 0; }
-    bool left() override { return moveX < 0; }
-    bool right() override { return moveX > 0; }
-    bool fire() override { return true; }
-    bool bomb() override { return cornered; }
-
-private:
-    static const int kLookAhead = 20;
-
-    struct Hazard {
-        Vector3 at, velocity;
-        float radius;
-    };
-
-    // The radius that holds a node's sphere tree; negative when it cannot touch anything.
-    static float reach(const Node& node) {
-        if (!node.collidable || !node.collisionSpheres || node.collisionSpheres->empty())
-            return -1.0f;
-        const CollisionSphere& root = (*node.collisionSpheres)[0];
-        return std::sqrt(root.centre.lengthSquared()) + root.radius;
-    }
-
-    void addHazard(const Node& node) {
-        const float radius = reach(node);
-        if (radius < 0.0f)
-            return;
-        if (node.parent)
-            hazards.push_back({node.worldPosition, Vector3(), radius});
-        else
-            hazards.push_back({node.position, node.position - node.previousPosition, radius});
-    }
-
-    GameState& game;
-    PlayerShip& ship;
-    std::vector<Hazard> hazards;
-    long t = 0;
-    int moveX = 0, moveY = 0;
-    bool cornered = false;
-};
 
 class Playthrough : public ::testing::TestWithParam<StageCase> {};
 
@@ -252,7 +146,7 @@ TEST_P(Playthrough, TheStageIsPlayedToItsClear) {
     EXPECT_EQ(profile.nextStateId, Profile::Shop);
     EXPECT_EQ(profile.stage, c.stage + 1);
     EXPECT_GE(steps, kShortest);
-    EXPECT_LE(steps, c.minutes * 60 * 20);
+    EXPECT_LE(steps, Pilot::stageStepLimit(c.stage));
     if (c.boss >= 0) {
         EXPECT_TRUE(bossSeen) << "the boss never came";
         EXPECT_TRUE(bossDeadAtClear) << "the stage cleared with the boss alive, " << bossHitPoints << " hit points";
