@@ -28,14 +28,12 @@
 #include "BenchPilot.h"
 #include "engine/Application.h"
 #include "engine/Globals.h"
-#include "engine/Joystick.h"
-#include "engine/Keyboard.h"
-#include "engine/Mouse.h"
 #include "engine/Random.h"
 #include "frontend/DifficultyButton.h"
 #include "media/Screenshot.h"
 #include "platform/Clock.h"
 #include "platform/DisplaySettings.h"
+#include "platform/WindowActivity.h"
 
 namespace {
 
@@ -117,22 +115,12 @@ Application* startStage(BenchPilot& pilot)
     return app;
 }
 
-// The main loop's iteration without its pause while the window lacks the input focus: on a bare
-// X server the focus follows the pointer, and a paused bench would wait for events forever.
-bool iterate(Application& app)
-{
-    SDL_Event event;
-    while (SDL_PollEvent(&event))
-        if (event.type == SDL_QUIT)
-            return false;
-    gKeyboard->update();
-    gJoystick->update();
-    gMouse->update();
-    if (app.currentState && app.currentState->runFrame())
-        app.onStateFinished();
-    SDL_GL_SwapBuffers();
-    return true;
-}
+// The window counts as always in play: on a bare X server the focus follows the pointer, and the
+// main loop would pause the bench, waiting for events forever.
+class AlwaysPlayable : public WindowActivity {
+public:
+    bool playable() override { return true; }
+};
 
 Result play(double seconds)
 {
@@ -158,7 +146,9 @@ Result play(double seconds)
     const double cpuStart = processCpuSeconds();
     Clock::time_point last = start;
     int steps = game.stepCounter;
-    while (app->currentState == &game && iterate(*app)) {
+    AlwaysPlayable activity;
+    WindowActivity::setForTests(&activity);
+    while (app->currentState == &game && app->runIteration()) {
         for (; steps < game.stepCounter; ++steps)
             pilot.tick();
         const Clock::time_point now = Clock::now();
@@ -168,6 +158,7 @@ Result play(double seconds)
             break;
     }
     const double cpu = processCpuSeconds() - cpuStart;
+    WindowActivity::setForTests(nullptr);
     result.seconds = std::chrono::duration<double>(last - start).count();
     result.threads = threadCount();
     result.frames = static_cast<int>(frameMs.size());
@@ -215,8 +206,7 @@ int shoot(const std::string& folder)
         saveScreenshot();
         SDL_GL_SwapBuffers();
         const std::string target = folder + "/step" + std::to_string(step) + ".tga";
-        const std::string move = "mv " + name + " '" + target + "'";
-        if (std::system(move.c_str()) != 0)
+        if (std::rename(name.c_str(), target.c_str()) != 0)
             return 1;
         std::printf("frames: %s (%dx%d, textures %d, shadows %d)\n", target.c_str(), int(windowWidth),
                     int(windowHeight), int(textureQuality), int(shadowQuality));
